@@ -1,0 +1,24 @@
+#include "app/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) {
+    RunOptions o;
+    CLI::App cli{"cleaning-game: a casual cleaning game"};
+    cli.add_flag("--headless", o.headless, "run without a window");
+    cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", o.seconds, "stop after S seconds")->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", o.dataDir, "directory for saved progress and logs");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        exitCode = cli.exit(e);
+        return std::nullopt;
+    }
+    exitCode = 0;
+    return o;
+}
+
+}  // namespace app

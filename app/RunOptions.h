@@ -1,0 +1,19 @@
+#pragma once
+// The command line of cleaning-game.
+
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+struct RunOptions {
+    bool headless = false;
+    std::optional<long> frames;      // stop after this many frames
+    std::optional<double> seconds;   // stop after this much game time
+    std::optional<std::filesystem::path> dataDir;
+};
+
+// Parses argv; returns nullopt after printing help or an error (exitCode says which).
+std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     if (!options) return exitCode;
 
     const auto dataDir = engine::DataDirectory::Resolve(options->dataDir);
-    engine::log::OpenFile(dataDir / "cleaning-game.log");
+    engine::log::OpenFile(dataDir / engine::log::LogFileName);
     auto prefs = engine::Preferences::Open(dataDir / "preferences.db");
 
     engine::Engine engine;

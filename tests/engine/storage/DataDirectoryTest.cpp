@@ -1,0 +1,113 @@
+#include "engine/storage/DataDirectory.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/AtomicFile.h"
+#include "tests/engine/storage/TempDir.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Sets or unsets an environment variable for the scope, restoring the old value after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (_old) {
+            ::setenv(_name, _old->c_str(), 1);
+        } else {
+            ::unsetenv(_name);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+struct ResolveCase {
+    const char* name;
+    bool withOverride;
+    std::optional<std::string> xdg;  // "<tmp>" is replaced by the test's directory
+    const char* expected;            // relative to the test's directory
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DataDirectoryResolveTest : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(DataDirectoryResolveTest, PicksAndCreatesTheDirectory) {
+    const ResolveCase& c = GetParam();
+    test::TempDir tmp;
+    std::optional<std::string> xdg = c.xdg;
+    if (xdg && xdg->starts_with("<tmp>")) xdg = tmp.Path().string() + xdg->substr(5);
+    ScopedEnv xdgEnv("XDG_DATA_HOME", xdg);
+    ScopedEnv homeEnv("HOME", (tmp.Path() / "home").string());
+
+    std::optional<fs::path> overridePath;
+    if (c.withOverride) overridePath = tmp.Path() / "override" / "data";
+
+    const fs::path dir = DataDirectory::Resolve(overridePath);
+    EXPECT_EQ(dir, tmp.Path() / c.expected);
+    EXPECT_TRUE(fs::is_directory(dir));
+    struct stat info {};
+    ASSERT_EQ(::stat(dir.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "a created data directory must be private";
+
+    EXPECT_EQ(DataDirectory::Resolve(overridePath), dir) << "resolving an existing directory";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DataDirectoryResolveTest,
+    testing::Values(ResolveCase{"OverrideWins", true, "<tmp>/xdg", "override/data"},
+                    ResolveCase{"XdgAbsolute", false, "<tmp>/xdg", "xdg/cleaning-game"},
+                    ResolveCase{"XdgRelativeIsIgnored", false, "relative/xdg",
+                                "home/.local/share/cleaning-game"},
+                    ResolveCase{"XdgEmptyIsIgnored", false, "", "home/.local/share/cleaning-game"},
+                    ResolveCase{"XdgUnsetUsesHome", false, std::nullopt, "home/.local/share/cleaning-game"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataDirectoryTest, FailuresThrowNamingThePath) {
+    test::TempDir tmp;
+    const fs::path file = tmp.Path() / "a-file";
+    ASSERT_TRUE(WriteFileAtomically(file, "x"));
+
+    for (const fs::path& bad : {file, file / "below"}) {
+        try {
+            DataDirectory::Resolve(bad);
+            ADD_FAILURE() << "no exception for " << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(DataDirectory::Resolve(fs::path()), std::runtime_error);
+
+    ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
+    ScopedEnv home("HOME", std::nullopt);
+    EXPECT_THROW(DataDirectory::Resolve(std::nullopt), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace engine

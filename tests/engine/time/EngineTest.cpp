@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
 #include "tests/support/TestWorld.h"
@@ -92,6 +94,28 @@ TEST(Engine, FrameRunsItsStagesInOrder) {
     EXPECT_THAT(order, ::testing::ElementsAre("Posted", "Input", "FixedUpdate", "PhysicsStep", "PhysicsCallbacks",
                                               "FixedTasks", "Update", "Tasks", "Tweens", "Animation", "LateUpdate",
                                               "Render", "EndOfFrame"));
+}
+
+TEST(Engine, WorkPostedFromAWorkerRunsOnTheNextFrame) {
+    TestWorld tw;
+    int ranOnFrame = -1;
+    auto poster = tw.GetWorld().Dispatcher().GetPoster();
+    std::thread worker([&] { poster.Post([&] { ranOnFrame = static_cast<int>(Time::FrameCount()); }); });
+    worker.join();
+    EXPECT_EQ(ranOnFrame, -1);
+    tw.Step();
+    EXPECT_EQ(ranOnFrame, 1);
+}
+
+TEST(Engine, RandomSequenceFollowsTheSeed) {
+    auto draw = [](std::uint64_t seed) {
+        TestWorld tw({.seed = seed});
+        std::vector<int> v;
+        for (int i = 0; i < 8; ++i) v.push_back(Random::Range(0, 1000));
+        return v;
+    };
+    EXPECT_EQ(draw(7), draw(7));
+    EXPECT_NE(draw(7), draw(8));
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/MathAssertions.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/support/TestWorld.h"
 
 namespace engine::test {
 namespace {
-
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 struct TransformFixture : ::testing::Test {
     TestWorld tw;

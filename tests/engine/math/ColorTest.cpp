@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathAssertions.h"
+
 namespace engine {
 namespace {
 
-void ExpectNear(Color actual, Color expected, float eps = 1e-5f) {
-    EXPECT_NEAR(actual.r, expected.r, eps);
-    EXPECT_NEAR(actual.g, expected.g, eps);
-    EXPECT_NEAR(actual.b, expected.b, eps);
-    EXPECT_NEAR(actual.a, expected.a, eps);
-}
+using test::ExpectNear;
 
 TEST(Color, RgbToHsvKnownValuesAndRoundTrip) {
     struct Case {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/MathAssertions.h"
+
 #include "engine/math/Bounds.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Ray.h"
@@ -8,11 +10,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using test::ExpectNear;
 
 TEST(Plane, RaycastHitsParallelAndBackward) {
     struct Case {

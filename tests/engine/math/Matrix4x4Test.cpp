@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathAssertions.h"
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using test::ExpectNear;
 
 // Translations of a few hundred units leave float noise of about 1e-5 in the last column.
 void ExpectNearIdentity(const Matrix4x4& m) {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/MathAssertions.h"
+
 namespace engine {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float eps = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, eps);
-    EXPECT_NEAR(actual.y, expected.y, eps);
-    EXPECT_NEAR(actual.z, expected.z, eps);
-}
+using test::ExpectNear;
 
 void ExpectSameRotation(Quaternion actual, Quaternion expected, float degrees = 1e-2f) {
     EXPECT_LT(Quaternion::Angle(actual, expected), degrees)

@@ -67,6 +67,8 @@ void GameObject::RefreshActive(bool parentActive) {
     _transform->_enableCalled = now;
     World& world = World::Current();
     // Components added by these hooks are activated by Attach itself.
+    // The transform (index 0) has no hooks but may host tasks.
+    if (!now && _transform->_isHost) world.NotifyHostDeactivated(*_transform);
     const std::size_t count = _components.size();
     for (std::size_t i = 1; i < count && i < _components.size(); ++i) {
         Component& c = *_components[i];
@@ -99,9 +101,9 @@ void GameObject::DestroyNow() {
     for (GameObject* go : subtree) go->_inDestruction = true;
 
     for (GameObject* go : subtree) {
-        for (std::size_t i = 1; i < go->_components.size(); ++i) {
+        for (std::size_t i = 0; i < go->_components.size(); ++i) {
             Component& c = *go->_components[i];
-            c.Deactivate();
+            if (i > 0) c.Deactivate();
             if (c._isHost && go->_activeInHierarchy) world.NotifyHostDeactivated(c);
         }
     }

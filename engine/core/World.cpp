@@ -38,9 +38,14 @@ World::World() : _fixedList(hooks::Fixed), _updateList(hooks::Update), _lateList
 World::~World() {
     for (auto& s : _scenes) DestroyScene(*s);
     CollectGarbage();
-    // Systems go in reverse creation order: a later system may use an earlier one.
-    while (!_systems.empty()) _systems.pop_back();
-    _systemIndex.clear();
+    // Systems go in reverse creation order: a later system may use an earlier one. Each leaves
+    // the index before it is destroyed, so its destructor's callers cannot find it half gone.
+    while (!_systems.empty()) {
+        WorldSystem* last = _systems.back().get();
+        std::erase_if(_systemIndex, [last](const auto& entry) { return entry.second == last; });
+        _systems.pop_back();
+    }
+    for (auto& handlers : _phaseHandlers) handlers.clear();
     WorldStatic::ResetAll();
     _current = nullptr;
 }
@@ -202,11 +207,11 @@ void World::RunLateUpdate() {
 
 void World::RunPhase(FramePhase phase) {
     auto& handlers = _phaseHandlers[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < handlers.size(); ++i) handlers[i]();
+    for (std::size_t i = 0; i < handlers.size(); ++i) (*handlers[i])();
 }
 
 void World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
-    _phaseHandlers[static_cast<int>(phase)].push_back(std::move(handler));
+    _phaseHandlers[static_cast<int>(phase)].push_back(std::make_unique<std::function<void()>>(std::move(handler)));
 }
 
 void World::QueueDestroy(Object& o) { _destroyQueue.emplace_back(&o); }

@@ -152,7 +152,8 @@ private:
 
     std::vector<std::unique_ptr<WorldSystem>> _systems;
     std::unordered_map<std::type_index, WorldSystem*> _systemIndex;
-    std::vector<std::function<void()>> _phaseHandlers[static_cast<int>(FramePhase::Count)];
+    // Handlers live in stable cells: one may add another while its phase runs.
+    std::vector<std::unique_ptr<std::function<void()>>> _phaseHandlers[static_cast<int>(FramePhase::Count)];
 
     RandomSource _random{0x5eed};
     MainThreadDispatcher _dispatcher;

@@ -141,12 +141,15 @@ TEST(Lifecycle, NeverActiveObjectIsDestroyedWithoutHooks) {
 struct Killer : Component {
     Ref<GameObject> victim;
     bool immediate = false;
+    bool refEmptiedAtOnce = false;
     void Update() override {
         if (!victim) return;
-        if (immediate)
+        if (immediate) {
             Object::DestroyImmediate(*victim);
-        else
+            refEmptiedAtOnce = !victim;  // even though the memory waits for the pass to end
+        } else {
             Object::Destroy(*victim);
+        }
     }
 };
 
@@ -162,9 +165,10 @@ TEST(Lifecycle, DestroyFromUpdateStopsTheVictim) {
         killer.victim = Ref<GameObject>(victim);
         killer.immediate = immediate;
         tw.Step(2);
-        if (immediate)
+        if (immediate) {
             EXPECT_THAT(j, ElementsAre("v.OnDisable", "v.OnDestroy")) << "immediate";
-        else
+            EXPECT_TRUE(killer.refEmptiedAtOnce);
+        } else
             EXPECT_THAT(j, ElementsAre("v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy")) << "deferred";
     }
 }

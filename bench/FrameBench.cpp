@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SteadyState.h"
 #include "engine/core/GameObject.h"
 #include "engine/time/Engine.h"
 
@@ -25,16 +25,7 @@ void BM_FrameWithUpdatingComponents(benchmark::State& state) {
         for (int k = 0; k < perObject; ++k) go.AddComponent<Spinner>();
         go.AddComponent<Idle>();
     }
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);  // Start and first-call sweeps
-
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine.Frame(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(frames);
+    bench::MeasureSteadyFrames(state, engine);
     state.counters["components"] = count;
 }
 BENCHMARK(BM_FrameWithUpdatingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SteadyState.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Engine.h"
@@ -33,16 +33,7 @@ void BM_FrameWithWaitingTasks(benchmark::State& state) {
         for (int k = 0; k < perHost; ++k)
             engine::StartTask(host, k % 2 == 0 ? WaitsLong() : WaitsForFlag(flag));
     }
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);  // Start and first-pass sweeps
-
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine.Frame(1.0 / 60);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(frames);
+    bench::MeasureSteadyFrames(state, engine);
     state.counters["tasks"] = count;
 }
 BENCHMARK(BM_FrameWithWaitingTasks)->Arg(0)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "bench/AllocationCounter.h"
+#include "bench/SteadyState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/time/Engine.h"
@@ -34,15 +34,7 @@ void StartTweens(int count, float& sink) {
 
 template <class Run>
 void Measure(benchmark::State& state, engine::Engine& engine, Run run) {
-    for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);  // first updates capture start values
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        run();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(frames);
+    bench::MeasureSteadyState(state, engine, run);
     state.counters["tweens"] =
         static_cast<double>(engine.GetWorld().GetSystem<engine::TweenSystem>().ActiveCount());
 }

@@ -9,7 +9,8 @@
 namespace engine {
 
 void Transform::MarkDirty() {
-    if (_dirty && _hasChanged) return;  // descendants of a dirty transform are dirty too
+    // Walks the whole subtree: a consumer may have cleared HasChanged on any descendant, so an
+    // early stop at an already-dirty child could leave a moved transform reading unchanged.
     _dirty = true;
     _hasChanged = true;
     for (Transform* c : _children) c->MarkDirty();
@@ -159,7 +160,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             _localScale = worldScale;
         }
     }
-    _dirty = false;  // force the propagation below to reach every descendant
     MarkDirty();
     self.RefreshActive(parent ? parent->gameObject().ActiveInHierarchy() : true);
 }

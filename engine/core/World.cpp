@@ -207,7 +207,13 @@ void World::RunLateUpdate() {
 
 void World::RunPhase(FramePhase phase) {
     auto& handlers = _phaseHandlers[static_cast<int>(phase)];
-    for (std::size_t i = 0; i < handlers.size(); ++i) (*handlers[i])();
+    if (handlers.empty()) return;
+    {
+        // Systems walk their own lists of components: nothing is freed until the phase ends.
+        PassGuard guard(_listPasses);
+        for (std::size_t i = 0; i < handlers.size(); ++i) (*handlers[i])();
+    }
+    CollectGarbage();
 }
 
 void World::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -117,18 +118,12 @@ void FixedStepBench(benchmark::State& state, Motion motion) {
     }
     for (int i = 0; i < 150; ++i) engine.Frame(kFixedStep);  // settle into contact and motion
 
-    const std::uint64_t allocsBefore = bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine.Frame(kFixedStep);
-        ++frames;
-    }
+    const std::int64_t frames =
+        bench::MeasureSteadyState(state, engine, [&] { engine.Frame(kFixedStep); }, "allocs_per_step");
     int triggerEvents = 0;
     for (const TriggerCounter* c : counters) triggerEvents += c->events;
-    state.counters["allocs_per_step"] =
-        static_cast<double>(bench::AllocationCount() - allocsBefore) / static_cast<double>(frames);
     state.counters["zone_events_per_step"] =
-        static_cast<double>(triggerEvents) / static_cast<double>(frames + 150);
+        static_cast<double>(triggerEvents) / static_cast<double>(frames + 153);
     state.counters["fixed_steps_per_frame"] = engine.FixedStepsLastFrame();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Measures a steady-state loop: a few warm-up frames (Starts, first-call sweeps, tweens
 // capturing their start values), then `run` once per benchmark iteration, reporting the heap
-// allocations per iteration as the counter "allocs_per_frame" (target: 0).
+// allocations per iteration as a counter ("allocs_per_frame" unless named; target: 0).
+// Returns the number of iterations run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,8 @@
 namespace bench {
 
 template <class Run>
-void MeasureSteadyState(benchmark::State& state, engine::Engine& engine, Run run) {
+std::int64_t MeasureSteadyState(benchmark::State& state, engine::Engine& engine, Run run,
+                                const char* counter = "allocs_per_frame") {
     for (int i = 0; i < 3; ++i) engine.Frame(1.0 / 60);
     const std::uint64_t allocsBefore = AllocationCount();
     std::int64_t frames = 0;
@@ -21,8 +23,8 @@ void MeasureSteadyState(benchmark::State& state, engine::Engine& engine, Run run
         run();
         ++frames;
     }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(AllocationCount() - allocsBefore) / static_cast<double>(frames);
+    state.counters[counter] = static_cast<double>(AllocationCount() - allocsBefore) / static_cast<double>(frames);
+    return frames;
 }
 
 // The usual case: whole engine frames of 1/60 s.

@@ -7,10 +7,11 @@ namespace app {
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) {
     RunOptions o;
     CLI::App cli{"cleaning-game: a casual cleaning game"};
-    cli.add_flag("--headless", o.headless, "run without a window");
+    cli.add_flag("--headless", o.headless, "run without a window (also the case when there is no display)");
     cli.add_option("--frames", o.frames, "stop after N frames")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", o.seconds, "stop after S seconds")->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", o.dataDir, "directory for saved progress and logs");
+    cli.add_option("--screenshot", o.screenshot, "write the last frame to FILE as PNG (needs a window)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

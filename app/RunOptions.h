@@ -8,9 +8,10 @@ namespace app {
 
 struct RunOptions {
     bool headless = false;
-    std::optional<long> frames;      // stop after this many frames
-    std::optional<double> seconds;   // stop after this much game time
+    std::optional<long> frames;     // stop after this many frames
+    std::optional<double> seconds;  // stop after this much game time
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> screenshot;  // write the last frame here as PNG
 };
 
 // Parses argv; returns nullopt after printing help or an error (exitCode says which).

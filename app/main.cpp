@@ -1,10 +1,21 @@
-// cleaning-game: opens the data directory, the log and the saved preferences, then runs the
-// engine's main loop. There is no window and no game scene yet, so it runs headless on a
-// virtual 60 fps clock for the requested frames (120 by default) and says so.
+// cleaning-game: opens the data directory, the log and the saved preferences, builds the scene
+// and runs the engine's main loop.
+//
+// - With a display (SDL's video starts) it runs in a window: the real clock, paced to
+//   Application::TargetFrameRate() (the display's refresh while that is -1), until the window
+//   is closed, or for --frames N / --seconds S.
+// - With --headless, or when there is no display, the null backend draws nothing and a virtual
+//   60 fps clock drives --frames N / --seconds S (120 frames by default).
+// - --screenshot FILE writes the last frame as PNG; it needs a window, so a headless run that
+//   asks for one fails at once (exit code 2) instead of writing an empty file.
+// Until the game exists, the scene is a small test scene (app/TestScene.h).
 
 #include <memory>
+#include <string>
 
 #include "app/RunOptions.h"
+#include "app/TestScene.h"
+#include "engine/backend/gl/Window.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
@@ -12,24 +23,83 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 
+namespace {
+
+constexpr int kUsageError = 2;
+
+bool Done(const app::RunOptions& o, engine::Engine& engine) {
+    const engine::TimeState& t = engine.GetTime();
+    if (engine::Application::QuitRequested()) return true;
+    if (o.frames && t.frameCount >= *o.frames) return true;
+    return o.seconds && t.unscaledTime >= *o.seconds - 1e-9;
+}
+
+void RunWindowed(const app::RunOptions& o, engine::Engine& engine, engine::gl::Window& window) {
+    engine::RealClock clock;
+    while (true) {
+        window.PumpEvents();
+        if (engine::Application::QuitRequested()) break;
+        engine.Frame(clock.Tick(window.PacingFrameRate()));
+        window.Present();
+        if (Done(o, engine)) break;
+    }
+}
+
+void RunHeadless(app::RunOptions o, engine::Engine& engine) {
+    if (!o.frames && !o.seconds) o.frames = 120;
+    engine::VirtualClock clock(1.0 / 60.0);
+    while (!Done(o, engine)) engine.Frame(clock.Tick());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     int exitCode = 0;
     auto options = app::ParseRunOptions(argc, argv, exitCode);
     if (!options) return exitCode;
+    if (options->headless && options->screenshot) {
+        engine::log::Error("--screenshot needs a window: a --headless run draws no pixels");
+        return kUsageError;
+    }
 
     const auto dataDir = engine::DataDirectory::Resolve(options->dataDir);
     engine::log::OpenFile(dataDir / engine::log::LogFileName);
     auto prefs = engine::Preferences::Open(dataDir / "preferences.db");
 
     engine::Engine engine;
-    engine::VirtualClock clock(1.0 / 60.0);
-    const long frames = options->frames.value_or(
-        options->seconds ? static_cast<long>(*options->seconds * 60.0 + 0.5) : 120L);
+    std::unique_ptr<engine::gl::Window> window;
+    if (!options->headless) {
+        std::string error;
+        engine::gl::WindowOptions windowOptions;
+        windowOptions.title = "cleaning-game";
+        window = engine::gl::Window::Open(windowOptions, error);
+        if (!window) engine::log::Info("running headless: {}", error);
+    }
+    if (!window && options->screenshot) {
+        engine::log::Error(
+            "--screenshot needs a window, and there is no display: a headless run draws no pixels");
+        engine::log::CloseFile();
+        return kUsageError;
+    }
 
-    engine::log::Info("no game scene yet: running the empty main loop headless for {} frames", frames);
-    for (long i = 0; i < frames && !engine::Application::QuitRequested(); ++i) engine.Frame(clock.Tick());
-    engine::log::Info("ran {} frames ({:.2f} s of game time); data in {}", engine.GetTime().frameCount,
-                      engine.GetTime().time, dataDir.string());
+    app::BuildTestScene();
+    if (window)
+        RunWindowed(*options, engine, *window);
+    else
+        RunHeadless(*options, engine);
+    engine::log::Info("ran {} frames ({:.2f} s of game time) {}; data in {}", engine.GetTime().frameCount,
+                      engine.GetTime().time, window ? "in a window" : "headless", dataDir.string());
+
+    int result = 0;
+    if (options->screenshot) {
+        std::string error;
+        if (window->SaveScreenshot(*options->screenshot, error)) {
+            engine::log::Info("wrote the last frame to {}", options->screenshot->string());
+        } else {
+            engine::log::Error("screenshot: {}", error);
+            result = 1;
+        }
+    }
     engine::log::CloseFile();
-    return 0;
+    return result;
 }

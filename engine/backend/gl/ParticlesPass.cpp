@@ -42,31 +42,15 @@ void main() {
 }  // namespace
 
 ParticlesPass::ParticlesPass() : _shader("particles", kVertex, kFragment) {
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(Attribute::Position);
-    glVertexAttribPointer(Attribute::Position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(Attribute::Uv);
-    glVertexAttribPointer(Attribute::Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(Attribute::Color);
-    glVertexAttribPointer(Attribute::Color, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
-    glBindVertexArray(0);
+    _stream.Attribute(Attribute::Position, 3, offsetof(Vertex, position));
+    _stream.Attribute(Attribute::Uv, 2, offsetof(Vertex, uv));
+    _stream.Attribute(Attribute::Color, 4, offsetof(Vertex, color));
 }
 
-ParticlesPass::~ParticlesPass() {
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
-}
+ParticlesPass::~ParticlesPass() = default;
 
 void ParticlesPass::Upload(const std::vector<Vertex>& vertices) {
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    _stream.Draw(vertices.data(), vertices.size());
     ++drawCalls;
 }
 
@@ -144,10 +128,8 @@ void ParticlesPass::Draw(const RenderView& view) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(_vao);
     if (!_trails.empty()) Upload(_trails);
     if (!_quads.empty()) Upload(_quads);
-    glBindVertexArray(0);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

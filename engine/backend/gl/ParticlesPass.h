@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/backend/gl/GlShader.h"
+#include "engine/backend/gl/VertexStream.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -55,8 +56,7 @@ private:
     void Upload(const std::vector<Vertex>& vertices);
 
     GlShader _shader;
-    GLuint _vao = 0;
-    GLuint _vbo = 0;
+    VertexStream _stream{sizeof(Vertex)};
     std::vector<Sprite> _sprites;
     std::vector<Vertex> _trails;
     std::vector<Vertex> _quads;

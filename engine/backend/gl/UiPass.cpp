@@ -118,29 +118,15 @@ float FillCode(const Image& image) {
 
 UiPass::UiPass(TextureCache& textures, std::shared_ptr<const FontFile> font)
     : _textures(textures), _font(std::move(font)), _shader("ui", kVertex, kFragment) {
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_vbo);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(Attribute::Position);
-    glVertexAttribPointer(Attribute::Position, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(Attribute::Uv);
-    glVertexAttribPointer(Attribute::Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(Attribute::Color);
-    glVertexAttribPointer(Attribute::Color, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(Attribute::Local);
-    glVertexAttribPointer(Attribute::Local, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, local)));
-    glEnableVertexAttribArray(Attribute::Shape);
-    glVertexAttribPointer(Attribute::Shape, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, shape)));
-    glBindVertexArray(0);
+    _stream.Attribute(Attribute::Position, 3, offsetof(Vertex, position));
+    _stream.Attribute(Attribute::Uv, 2, offsetof(Vertex, uv));
+    _stream.Attribute(Attribute::Color, 4, offsetof(Vertex, color));
+    _stream.Attribute(Attribute::Local, 4, offsetof(Vertex, local));
+    _stream.Attribute(Attribute::Shape, 4, offsetof(Vertex, shape));
 }
 
 UiPass::~UiPass() {
     for (auto& [size, atlas] : _atlases) glDeleteTextures(1, &atlas.texture);
-    glDeleteBuffers(1, &_vbo);
-    glDeleteVertexArrays(1, &_vao);
 }
 
 void UiPass::DrawOverlays(int screenW, int screenH, std::int64_t frame) {
@@ -228,12 +214,7 @@ void UiPass::UseTexture(GLuint texture) {
 void UiPass::Flush() {
     if (_vertices.empty()) return;
     TextureCache::Bind(_batchTexture ? _batchTexture : _textures.White(), 0);
-    glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                 _vertices.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
-    glBindVertexArray(0);
+    _stream.Draw(_vertices.data(), _vertices.size());
     ++drawCalls;
     _vertices.clear();
 }

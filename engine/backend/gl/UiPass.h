@@ -36,6 +36,7 @@
 
 #include "engine/backend/gl/FontAtlas.h"
 #include "engine/backend/gl/GlShader.h"
+#include "engine/backend/gl/VertexStream.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 
@@ -104,8 +105,7 @@ private:
     TextureCache& _textures;
     std::shared_ptr<const FontFile> _font;
     GlShader _shader;
-    GLuint _vao = 0;
-    GLuint _vbo = 0;
+    VertexStream _stream{sizeof(Vertex)};
     std::vector<Vertex> _vertices;
     GLuint _batchTexture = 0;
     std::map<int, Atlas> _atlases;

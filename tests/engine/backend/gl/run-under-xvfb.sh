@@ -8,4 +8,6 @@ if ! command -v xvfb-run >/dev/null 2>&1 || ! command -v Xvfb >/dev/null 2>&1; t
   exit 77
 fi
 export LIBGL_ALWAYS_SOFTWARE=1
-exec xvfb-run -a -s "-screen 0 1024x1024x24" "$@"
+# -noreset: each test opens and closes its own window; without it the server resets when its
+# last client leaves, and the next test's connection can land in the middle of that reset.
+exec xvfb-run -a -s "-screen 0 1024x1024x24 -noreset" "$@"

@@ -12,6 +12,7 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--seconds", o.seconds, "stop after S seconds")->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", o.dataDir, "directory for saved progress and logs");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to FILE as PNG (needs a window)");
+    cli.add_option("--replay", o.replay, "play the recorded input script FILE (JSON lines) as the touches");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -12,6 +12,7 @@ struct RunOptions {
     std::optional<double> seconds;  // stop after this much game time
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;  // write the last frame here as PNG
+    std::optional<std::filesystem::path> replay;      // an input script to feed as the touches
 };
 
 // Parses argv; returns nullopt after printing help or an error (exitCode says which).

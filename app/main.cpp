@@ -8,6 +8,8 @@
 //   60 fps clock drives --frames N / --seconds S (120 frames by default).
 // - --screenshot FILE writes the last frame as PNG; it needs a window, so a headless run that
 //   asks for one fails at once (exit code 2) instead of writing an empty file.
+// - --replay FILE feeds a recorded input script (engine/input/InputScript.h) to the input
+//   system at its frames; a headless run of it reproduces the recorded play exactly.
 // Until the game exists, the scene is a small test scene (app/TestScene.h).
 
 #include <memory>
@@ -16,6 +18,8 @@
 #include "app/RunOptions.h"
 #include "app/TestScene.h"
 #include "engine/backend/gl/Window.h"
+#include "engine/input/InputScriptReader.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
@@ -83,6 +87,15 @@ int main(int argc, char** argv) {
     }
 
     app::BuildTestScene();
+    if (options->replay) {
+        engine::InputScriptReader script;
+        if (!script.Load(*options->replay)) {
+            engine::log::Error("--replay: cannot read the input script {}", options->replay->string());
+            engine::log::CloseFile();
+            return kUsageError;
+        }
+        script.FeedTo(engine::InputSystem::Current());
+    }
     if (window)
         RunWindowed(*options, engine, *window);
     else

@@ -34,8 +34,8 @@ void AnimatorSystem::Update() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
     // Snapshot: animators enabled during the pass wait for the next frame.
-    const std::vector<Ref<Animator>> pass = _animators;
-    for (const Ref<Animator>& ref : pass) {
+    _pass.assign(_animators.begin(), _animators.end());
+    for (const Ref<Animator>& ref : _pass) {
         Animator* a = ref.Get();
         if (!a || !a->IsActiveAndEnabled()) continue;
         a->Advance(a->UpdateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);

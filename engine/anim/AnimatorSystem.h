@@ -24,6 +24,7 @@ public:
 
 private:
     std::vector<Ref<Animator>> _animators;  // sorted by creation serial
+    std::vector<Ref<Animator>> _pass;       // the snapshot an update walks; reused, so no allocation
 };
 
 }  // namespace engine

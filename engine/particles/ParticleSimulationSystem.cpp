@@ -27,8 +27,8 @@ void ParticleSimulationSystem::Remove(ParticleSystem& system) {
 void ParticleSimulationSystem::Update() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    const std::vector<Ref<ParticleSystem>> pass = _systems;  // the list may change during the pass
-    for (const Ref<ParticleSystem>& ref : pass) {
+    _pass.assign(_systems.begin(), _systems.end());  // the list may change during the pass
+    for (const Ref<ParticleSystem>& ref : _pass) {
         ParticleSystem* ps = ref.Get();
         if (!ps || !ps->IsActiveAndEnabled()) continue;
         ps->Simulate(ps->Main().useUnscaledTime ? unscaled : scaled);

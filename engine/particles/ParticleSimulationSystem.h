@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<Ref<ParticleSystem>> _systems;  // sorted by creation serial
+    std::vector<Ref<ParticleSystem>> _pass;     // the snapshot an update walks; reused, so no allocation
 };
 
 }  // namespace engine

@@ -39,33 +39,33 @@ bool AnimatorController::AddParameter(AnimatorControllerParameter parameter) {
     return true;
 }
 
-bool AnimatorController::AddTrigger(std::string name) {
+namespace {
+AnimatorControllerParameter Named(std::string name, AnimatorControllerParameterType type) {
     AnimatorControllerParameter p;
     p.name = std::move(name);
-    p.type = AnimatorControllerParameterType::Trigger;
-    return AddParameter(std::move(p));
+    p.type = type;
+    return p;
+}
+}  // namespace
+
+bool AnimatorController::AddTrigger(std::string name) {
+    return AddParameter(Named(std::move(name), AnimatorControllerParameterType::Trigger));
 }
 
 bool AnimatorController::AddBool(std::string name, bool defaultValue) {
-    AnimatorControllerParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorControllerParameterType::Bool;
+    AnimatorControllerParameter p = Named(std::move(name), AnimatorControllerParameterType::Bool);
     p.defaultBool = defaultValue;
     return AddParameter(std::move(p));
 }
 
 bool AnimatorController::AddFloat(std::string name, float defaultValue) {
-    AnimatorControllerParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorControllerParameterType::Float;
+    AnimatorControllerParameter p = Named(std::move(name), AnimatorControllerParameterType::Float);
     p.defaultFloat = defaultValue;
     return AddParameter(std::move(p));
 }
 
 bool AnimatorController::AddInteger(std::string name, int defaultValue) {
-    AnimatorControllerParameter p;
-    p.name = std::move(name);
-    p.type = AnimatorControllerParameterType::Int;
+    AnimatorControllerParameter p = Named(std::move(name), AnimatorControllerParameterType::Int);
     p.defaultInt = defaultValue;
     return AddParameter(std::move(p));
 }

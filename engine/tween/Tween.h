@@ -169,23 +169,19 @@ public:
     // Value tweens: onValue(value) or onValue(value, ratio) on every update.
     template <class F>
     static TweenHandle Value(GameObject& host, float from, float to, float seconds, F&& onValue) {
-        return MakeValue(host, tween_detail::Pack(from), tween_detail::Pack(to), seconds,
-                         tween_detail::MakeSetter<float>(std::forward<F>(onValue)));
+        return TypedValue<float>(host, from, to, seconds, std::forward<F>(onValue));
     }
     template <class F>
     static TweenHandle Value(GameObject& host, Vector2 from, Vector2 to, float seconds, F&& onValue) {
-        return MakeValue(host, tween_detail::Pack(from), tween_detail::Pack(to), seconds,
-                         tween_detail::MakeSetter<Vector2>(std::forward<F>(onValue)));
+        return TypedValue<Vector2>(host, from, to, seconds, std::forward<F>(onValue));
     }
     template <class F>
     static TweenHandle Value(GameObject& host, Vector3 from, Vector3 to, float seconds, F&& onValue) {
-        return MakeValue(host, tween_detail::Pack(from), tween_detail::Pack(to), seconds,
-                         tween_detail::MakeSetter<Vector3>(std::forward<F>(onValue)));
+        return TypedValue<Vector3>(host, from, to, seconds, std::forward<F>(onValue));
     }
     template <class F>
     static TweenHandle Value(GameObject& host, Color from, Color to, float seconds, F&& onValue) {
-        return MakeValue(host, tween_detail::Pack(from), tween_detail::Pack(to), seconds,
-                         tween_detail::MakeSetter<Color>(std::forward<F>(onValue)));
+        return TypedValue<Color>(host, from, to, seconds, std::forward<F>(onValue));
     }
 
     // Runs fn after `seconds` of scaled time (SetIgnoreTimeScale() for unscaled). fn is the
@@ -203,6 +199,12 @@ public:
     static bool IsActive(TweenId id);
 
 private:
+    // The value overloads differ only in their type.
+    template <class T, class F>
+    static TweenHandle TypedValue(GameObject& host, const T& from, const T& to, float seconds, F&& onValue) {
+        return MakeValue(host, tween_detail::Pack(from), tween_detail::Pack(to), seconds,
+                         tween_detail::MakeSetter<T>(std::forward<F>(onValue)));
+    }
     static TweenHandle MakeValue(GameObject& host, const Vector4& from, const Vector4& to, float seconds,
                                  tween_detail::Setter setter);
 };

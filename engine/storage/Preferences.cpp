@@ -287,6 +287,8 @@ std::unique_ptr<Preferences> Preferences::Open(const fs::path& dbFile) {
     return prefs;
 }
 
+std::unique_ptr<Preferences> Preferences::InMemory() { return std::unique_ptr<Preferences>(new Preferences()); }
+
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
     const auto it = _values.find(key);

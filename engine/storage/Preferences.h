@@ -43,6 +43,8 @@ namespace engine {
 class Preferences {
 public:
     static std::unique_ptr<Preferences> Open(const std::filesystem::path& dbFile);
+    // A store that lives in memory only (nothing is written to disk).
+    static std::unique_ptr<Preferences> InMemory();
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;

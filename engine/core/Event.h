@@ -143,9 +143,17 @@ private:
         }
         void Compact() {
             if (raising > 0 || !needsCompact) return;
-            std::erase_if(cells, [](const std::unique_ptr<Cell>& c) {
-                return c->removedAt != 0 || (c->owned && !c->owner->target);
-            });
+            // Removed handlers are destroyed only once the list is consistent again: a handler
+            // may own the Subscription of its own cell (or another one of this event), and
+            // destroying it re-enters Remove().
+            std::vector<std::unique_ptr<Cell>> removed;
+            std::vector<std::unique_ptr<Cell>> live;
+            live.reserve(cells.size());
+            for (auto& c : cells) {
+                const bool gone = c->removedAt != 0 || (c->owned && !c->owner->target);
+                (gone ? removed : live).push_back(std::move(c));
+            }
+            cells.swap(live);
             needsCompact = false;
         }
         std::size_t LiveCount() const {

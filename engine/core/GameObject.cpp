@@ -80,9 +80,14 @@ void GameObject::RefreshActive(bool parentActive) {
         }
         if (_activeInHierarchy != now) return;  // a hook flipped this object again
     }
-    auto& children = _transform->_children;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        children[i]->gameObject().RefreshActive(_activeInHierarchy);
+    if (_transform->_children.empty()) return;
+    // A child's hook may re-parent or destroy it (or a sibling), so walk a snapshot and skip the
+    // children that have left this object meanwhile; children it gained are activated by SetParent.
+    const std::vector<Ref<Transform>> children(_transform->_children.begin(), _transform->_children.end());
+    for (const auto& child : children) {
+        if (!child || child->_parent != _transform) continue;
+        child->gameObject().RefreshActive(_activeInHierarchy);
+        if (_activeInHierarchy != now) return;  // a hook flipped this object again
     }
 }
 

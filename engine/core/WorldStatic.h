@@ -43,7 +43,8 @@ private:
 template <class T>
 class StaticValue final : private WorldStatic {
 public:
-    explicit StaticValue(T initial = T{}) : _initial(initial), _value(std::move(initial)) {}
+    StaticValue() : StaticValue(T{}) {}
+    explicit StaticValue(T initial) : _initial(initial), _value(std::move(initial)) {}
 
     const T& Get() const { return _value; }
     void Set(T value) { _value = std::move(value); }

@@ -99,5 +99,29 @@ TEST(Event, TokenOutlivingTheEventIsHarmless) {
     token.Reset();
 }
 
+// A handler that owns its own subscription (a one-shot wait) must survive a Clear(), which is
+// what the world does to every static event at teardown.
+TEST(Event, HandlerOwningItsOwnSubscriptionCanBeClearedAndRemoved) {
+    Event<> e;
+    int calls = 0;
+    {
+        auto token = std::make_shared<Subscription>();
+        *token = e.Subscribe([token, &calls] { ++calls; });
+    }  // the handler is now the token's only owner
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+    e.Clear();  // destroys the handler, whose captured token unsubscribes again
+    EXPECT_EQ(e.Count(), 0u);
+    e.Raise();
+    EXPECT_EQ(calls, 1);
+
+    {
+        auto second = std::make_shared<Subscription>();
+        *second = e.Subscribe([second] { second->Reset(); });  // removes itself while raised
+    }
+    e.Raise();
+    EXPECT_EQ(e.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -102,6 +102,24 @@ TEST(Lifecycle, DeactivatingAParentDisablesTheSubtreeAndStopsUpdates) {
     EXPECT_FALSE(child.ActiveInHierarchy());
 }
 
+// A child that moves itself out of its parent while being enabled must not make the parent skip
+// the sibling after it.
+struct LeavesParentOnEnable : Component {
+    void OnEnable() override { transform().SetParent(nullptr, true); }
+};
+
+TEST(Lifecycle, AChildLeavingItsParentInOnEnableDoesNotSkipItsSibling) {
+    TestWorld tw;
+    GameObject& parent = GameObject::Create("p");
+    GameObject& leaver = GameObject::Create("leaver", &parent.transform());
+    GameObject& sibling = GameObject::Create("sibling", &parent.transform());
+    parent.SetActive(false);
+    leaver.AddComponent<LeavesParentOnEnable>();
+    parent.SetActive(true);
+    EXPECT_EQ(leaver.transform().Parent(), nullptr);
+    EXPECT_TRUE(sibling.ActiveInHierarchy());
+}
+
 TEST(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
     Journal j;  // outlives the world, whose teardown still reports hooks
     TestWorld tw;

@@ -1,0 +1,89 @@
+#include "services/ads/QV_AdUtility.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "services/ads/records/MoPubAdManagerConfig.h"
+#include "services/root/Qarvel.h"
+
+namespace Vantora::Qarvel {
+
+namespace {
+
+using AdUnits = std::vector<MoPubAdManagerConfig::AdInfo>;
+
+// The id of entry 0 of `units`, or nullptr (logged) when the list is empty.
+const std::string* FirstUnitId(const AdUnits& units, const char* listName) {
+    if (units.empty()) {
+        engine::log::Error("QV_AdUtility: the active ad-unit configuration has no {} ad unit", listName);
+        return nullptr;
+    }
+    return &units.front().id;
+}
+
+}  // namespace
+
+void QV_AdUtility::SetAdManager(std::shared_ptr<IAdManager> adManager) {
+    _adManager = std::move(adManager);
+}
+
+const std::shared_ptr<IAdManager>& QV_AdUtility::AdManager() {
+    return _adManager.Get();
+}
+
+bool QV_AdUtility::HasRewardedVideo() {
+    const auto& adManager = AdManager();
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no rewarded video");
+        return false;
+    }
+    const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->RewardedAdUnits, "rewarded");
+    return unitId && adManager->HasRewardedVideo(std::string(*unitId));
+}
+
+bool QV_AdUtility::ShowRewardedAd(std::string from) {
+    const auto adManager = AdManager();  // a copy: the ad layer may replace itself inside the call
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no rewarded video for \"{}\"", from);
+        return false;
+    }
+    const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->RewardedAdUnits, "rewarded");
+    if (!unitId) return false;
+    const std::string unit = *unitId;
+    const bool ready = adManager->HasRewardedVideo(unit);
+    adManager->ShowRewardedVideo(unit, from);
+    return ready;
+}
+
+void QV_AdUtility::RequestRewardedAd() {
+    const auto adManager = AdManager();
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no rewarded video requested");
+        return;
+    }
+    if (const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->RewardedAdUnits, "rewarded"))
+        adManager->RequestRewardedVideo(std::string(*unitId));
+}
+
+void QV_AdUtility::HandleRewardedAdShow(const std::string& unitId, const std::string& from, AdResult result) {
+    OnRewardedAdWatched.Raise(unitId, from, result);
+    RequestRewardedAd();
+}
+
+bool QV_AdUtility::ShowInterstitialAd(std::string /*target*/) {
+    const auto adManager = AdManager();
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no interstitial shown");
+        return false;
+    }
+    const std::string* unitId =
+        FirstUnitId(Qarvel::MoPubAdManagerConfig->InterstitialAdUnits, "interstitial");
+    if (!unitId) return false;
+    const std::string unit = *unitId;
+    const bool ready = adManager->IsInterstitialReady(unit);
+    adManager->ShowInterstitialAd(unit);
+    return ready;
+}
+
+}  // namespace Vantora::Qarvel

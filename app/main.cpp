@@ -1,5 +1,6 @@
-// cleaning-game: opens the data directory, the log and the saved preferences, builds the scene
-// and runs the engine's main loop.
+// cleaning-game: opens the data directory and the log, creates the engine, opens the player's
+// preferences for its world, sets up the services layer, loads the main scene (whose
+// GameManager starts the saved level as it wakes) and runs the engine's main loop.
 //
 // - With a display (SDL's video starts) it runs in a window: the real clock, paced to
 //   Application::TargetFrameRate() (the display's refresh while that is -1), until the window
@@ -10,22 +11,26 @@
 //   asks for one fails at once (exit code 2) instead of writing an empty file.
 // - --replay FILE feeds a recorded input script (engine/input/InputScript.h) to the input
 //   system at its frames; a headless run of it reproduces the recorded play exactly.
-// Until the game exists, the scene is a small test scene (app/TestScene.h).
+//
+// Start-up order: the services root (Qarvel, its container surviving scene loads) is created
+// before the main scene, as the boot scene will do once it exists; its start step (analytics)
+// runs in the first frame, and the events the first level sends before that are held for it.
 
 #include <memory>
 #include <string>
 
 #include "app/RunOptions.h"
-#include "app/TestScene.h"
+#include "core/scene/MainScene.h"
 #include "engine/backend/gl/Window.h"
 #include "engine/input/InputScriptReader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/storage/DataDirectory.h"
-#include "engine/storage/Preferences.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "services/root/Qarvel.h"
 
 namespace {
 
@@ -68,9 +73,9 @@ int main(int argc, char** argv) {
 
     const auto dataDir = engine::DataDirectory::Resolve(options->dataDir);
     engine::log::OpenFile(dataDir / engine::log::LogFileName);
-    auto prefs = engine::Preferences::Open(dataDir / "preferences.db");
 
     engine::Engine engine;
+    engine::PlayerPrefs::Open(dataDir);
     std::unique_ptr<engine::gl::Window> window;
     if (!options->headless) {
         std::string error;
@@ -86,7 +91,9 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
-    app::BuildTestScene();
+    Vantora::Qarvel::Qarvel::CreateServicesRoot();
+    game::RegisterMainScene(engine.GetWorld());
+    engine.GetWorld().LoadSceneNow(game::kMainSceneName);
     if (options->replay) {
         engine::InputScriptReader script;
         if (!script.Load(*options->replay)) {

@@ -1,0 +1,81 @@
+#include "core/input/PlayerInputBase.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+namespace game {
+
+void PlayerInputBase::Awake() {
+    inputEventHandler = engine::Ref<InputEventHandler>(gameObject().GetComponent<InputEventHandler>());
+    if (!inputEventHandler)
+        engine::log::Error(
+            "PlayerInputBase on '{}' has no InputEventHandler on its object; it routes nothing",
+            gameObject().Name());
+}
+
+void PlayerInputBase::Start() {
+    if (InputEventHandler* handler = inputEventHandler.Get()) {
+        handler->PointerDowned.Subscribe(*this, [this](const PointerEventPtr& e) { OnPointerDown(e); });
+        handler->PointerDragged.Subscribe(*this, [this](const PointerEventPtr& e) { OnPointerDrag(e); });
+        handler->PointerUpped.Subscribe(*this, [this](const PointerEventPtr& e) { OnPointerUp(e); });
+    }
+    ActivateController();
+}
+
+void PlayerInputBase::ActivateController() {
+    if (InputEventHandler* handler = inputEventHandler.Get()) handler->SetEnabled(true);
+    InitOnActivate();
+}
+
+void PlayerInputBase::DeactivateController() {
+    if (InputEventHandler* handler = inputEventHandler.Get()) handler->SetEnabled(false);
+    _touchingInputID = -1;
+    _touchIDlist.clear();
+}
+
+void PlayerInputBase::OnPointerDown(const PointerEventPtr& eventData) {
+    _lastData = eventData;
+    const int id = eventData->pointerId;
+    if (!MultiTouchSupport) {
+        if (_touchingInputID != -1) return;
+        OnObjectSelected(eventData);
+        _touchingInputID = id;
+        return;
+    }
+    if (std::find(_touchIDlist.begin(), _touchIDlist.end(), id) == _touchIDlist.end())
+        _touchIDlist.push_back(id);
+    if (_touchingInputID == -1) _touchingInputID = id;
+    if (_touchingInputID == id) OnObjectSelected(eventData);
+}
+
+void PlayerInputBase::OnPointerDrag(const PointerEventPtr& eventData) {
+    _lastData = eventData;
+    if (eventData->pointerId == _touchingInputID)
+        OnObjectDragged(eventData);
+    else if (MultiTouchSupport)
+        OnMultitouchOtherFingersDragged(eventData);
+}
+
+void PlayerInputBase::OnPointerUp(const PointerEventPtr& eventData) {
+    _lastData = eventData;
+    const int id = eventData->pointerId;
+    if (!MultiTouchSupport) {
+        if (id != _touchingInputID) return;
+        _touchingInputID = -1;
+        OnObjectReleased(eventData);
+        return;
+    }
+    std::erase(_touchIDlist, id);
+    if (id != _touchingInputID) return;
+    if (!_touchIDlist.empty()) {
+        _touchingInputID = _touchIDlist.front();
+        OnFingerChanged(eventData, _touchingInputID);
+    } else {
+        _touchingInputID = -1;
+        OnObjectReleased(eventData);
+    }
+}
+
+}  // namespace game

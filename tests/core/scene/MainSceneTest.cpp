@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "core/config/GameConfigDefaults.h"
+#include "core/game/GameManager.h"
+#include "core/level/LevelManager.h"
+#include "core/minigame/MiniGameManager.h"
+#include "core/minigame/MiniGameSystemManager.h"
+#include "core/scene/LevelPool.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "tests/support/game/GameTestWorld.h"
+
+namespace game::test {
+namespace {
+
+TEST(LevelPool, EveryCodeOfTheTablePlaysItsOwnKindAndEveryKindHasACode) {
+    std::set<MiniGameTypes> kinds;
+    int codes = 0;
+    for (int index = 0; index < kLevelIDCodeCount; ++index) {
+        const std::string code(GameTypeCode(static_cast<LevelIDs>(index * 100)));
+        if (const auto kind = MiniGameKindOfGameType(code)) {
+            ++codes;
+            kinds.insert(*kind);
+        }
+    }
+    EXPECT_EQ(codes, kMiniGameTypeCount);
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(kMiniGameTypeCount));
+    EXPECT_FALSE(MiniGameKindOfGameType("AG"));
+    EXPECT_FALSE(MakeLevelRecord(LevelIDs::AGa));
+
+    const auto ef = MakeLevelRecord(LevelIDs::Ef);
+    ASSERT_TRUE(ef);
+    EXPECT_EQ(ef->MiniGameType(), MiniGameTypes::CarpetGame);
+    EXPECT_EQ(ef->MiniGameLevel(), 5);
+}
+
+TEST(MainScene, PlaysEveryPositionOfTheDefaultOrderWithATemplateForEachKind) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path());
+
+    const auto order = defaults::LevelOrder();
+    const auto& list = GameManager::LevelManager()->Levels();
+    ASSERT_EQ(list.size(), order.size());
+    for (std::size_t p = 0; p < order.size(); ++p) EXPECT_EQ(list[p].LevelID(), order[p]) << "position " << p;
+
+    std::multiset<MiniGameTypes> templateKinds;
+    for (const auto& prefab : GameManager::MiniGameSystemManager()->MiniGamePrefabs())
+        templateKinds.insert(prefab.PrototypeComponent<MiniGameManager>()->GameType());
+    for (const LevelData& level : list) EXPECT_EQ(templateKinds.count(level.MiniGameType()), 1u);
+    EXPECT_EQ(templateKinds.size(), KindsOf(list).size());
+}
+
+TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path());
+
+    const engine::Ref<engine::Light> sun = MiniGameSystemManager::DefaultRenderSettings->Sun;
+    ASSERT_TRUE(sun);
+    EXPECT_EQ(sun->gameObject().Name(), "Sun");
+    EXPECT_FALSE(MiniGameSystemManager::DefaultRenderSettings->UseFog);
+
+    ASSERT_TRUE(game.TapTemplateTarget());
+    ASSERT_TRUE(game.RunUntilLevelEndPopupShows());
+    EXPECT_EQ(engine::RenderSettings::Sun(), sun);
+    EXPECT_TRUE(sun->gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::test

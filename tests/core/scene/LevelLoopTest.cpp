@@ -56,5 +56,25 @@ TEST(LevelLoop, AFreshInstallPlaysLevelOneMovesOnAndARestartKeepsProgressAndMone
     }
 }
 
+// What the analytics backends receive from one played level: the level-complete event with its
+// parameters in order, and the funnel event derived from it, in the event backend's JSON lines.
+TEST(LevelLoop, AFinishedLevelLeavesItsEventAndItsFunnelEventInTheBackendFiles) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path());
+    game.Step(2);
+    ASSERT_TRUE(game.TapTemplateTarget());
+    ASSERT_TRUE(game.RunUntilLevelEndPopupShows());
+
+    const auto complete = game.AnalyticsEvents("GD_LevelComplete");
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_EQ(complete[0]["parameters"].dump(), R"({"LevelNumber":1,"LevelTag":"Ea","ScreenName":"Game"})");
+    EXPECT_TRUE(complete[0].contains("timestamp"));
+
+    const auto funnel = game.AnalyticsEvents("GD_EventComplete");
+    ASSERT_EQ(funnel.size(), 1u);
+    EXPECT_EQ(funnel[0]["parameters"].dump(),
+              R"({"LevelIndex":1,"LevelTag":"Ea","EventName":"GD_LevelComplete"})");
+}
+
 }  // namespace
 }  // namespace game::test

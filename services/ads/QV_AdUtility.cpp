@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "services/ads/records/MoPubAdManagerConfig.h"
+#include "services/attribution/QV_AppTrackingAnalyticUtility.h"
 #include "services/root/Qarvel.h"
 
 namespace Vantora::Qarvel {
@@ -52,6 +53,7 @@ bool QV_AdUtility::ShowRewardedAd(std::string from) {
     if (!unitId) return false;
     const std::string unit = *unitId;
     const bool ready = adManager->HasRewardedVideo(unit);
+    if (ready) QV_AppTrackingAnalyticUtility::SetRewardedAdCount();
     adManager->ShowRewardedVideo(unit, from);
     return ready;
 }
@@ -81,9 +83,66 @@ bool QV_AdUtility::ShowInterstitialAd(std::string /*target*/) {
         FirstUnitId(Qarvel::MoPubAdManagerConfig->InterstitialAdUnits, "interstitial");
     if (!unitId) return false;
     const std::string unit = *unitId;
+    _interstitialTarget = std::string();
     const bool ready = adManager->IsInterstitialReady(unit);
     adManager->ShowInterstitialAd(unit);
     return ready;
+}
+
+void QV_AdUtility::RequestInterstitialAd() {
+    const auto adManager = AdManager();
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no interstitial requested");
+        return;
+    }
+    if (const std::string* unitId =
+            FirstUnitId(Qarvel::MoPubAdManagerConfig->InterstitialAdUnits, "interstitial"))
+        adManager->RequestInterstitialAd(std::string(*unitId));
+}
+
+void QV_AdUtility::HandleInterstitialAdShow(const std::string& unitId, AdResult result) {
+    OnInterstitialAdWatched.Raise(unitId, _interstitialTarget.Get(), result);
+    if (result == AdResult::CLOSE) QV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
+    RequestInterstitialAd();
+}
+
+bool QV_AdUtility::IsInterstitialReady() {
+    const auto adManager = AdManager();
+    if (!adManager) return false;
+    const std::string* unitId =
+        FirstUnitId(Qarvel::MoPubAdManagerConfig->InterstitialAdUnits, "interstitial");
+    return unitId && adManager->IsInterstitialReady(std::string(*unitId));
+}
+
+void QV_AdUtility::RequestBanner() {
+    const auto adManager = AdManager();
+    if (!adManager) {
+        engine::log::Debug("QV_AdUtility: no ad layer; no banner requested");
+        return;
+    }
+    if (const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->BannerAdUnits, "banner"))
+        adManager->RequestBanner(std::string(*unitId), AdPosition::BottomCenter, MaxAdSize::Width320Height50);
+}
+
+void QV_AdUtility::ShowBanner() {
+    const auto adManager = AdManager();
+    if (!adManager) return;
+    const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->BannerAdUnits, "banner");
+    if (!unitId) return;
+    const std::string unit = *unitId;
+    if (adManager->IsBannerReady(unit))
+        adManager->ShowBanner(unit);
+    else
+        RequestBanner();
+}
+
+void QV_AdUtility::HideBanner() {
+    const auto adManager = AdManager();
+    if (!adManager) return;
+    const std::string* unitId = FirstUnitId(Qarvel::MoPubAdManagerConfig->BannerAdUnits, "banner");
+    if (!unitId) return;
+    const std::string unit = *unitId;
+    if (adManager->IsBannerReady(unit)) adManager->HideBanner(unit);
 }
 
 }  // namespace Vantora::Qarvel

@@ -4,16 +4,23 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "services/ads/AdLayer.h"
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/offline/AnalyticManager.h"
 #include "services/analytics/production/AnalyticManager.h"
 #include "services/attribution/offline/AppTrackingManager.h"
 #include "services/attribution/production/AppTrackingManager.h"
+#include "services/consent/ConsentFlow.h"
+#include "services/consent/StoredConsent.h"
 #include "services/consent/offline/GDPRManager.h"
 #include "services/consent/production/GDPRManager.h"
 #include "services/crash/offline/CrashReportManager.h"
 #include "services/crash/production/CrashReportManager.h"
+#include "services/deeplinks/DeepLinkManager.h"
+#include "services/deeplinks/PixelWebView.h"
+#include "services/root/QarvelLogger.h"
 #include "services/root/QarvelSettings.h"
+#include "services/root/SessionCounter.h"
 #include "services/social/offline/RatingSystem.h"
 #include "services/social/offline/SocialPlatformManager.h"
 #include "services/social/production/RatingSystem.h"
@@ -69,6 +76,9 @@ void FillSceneData(Qarvel& root) {
 }
 
 }  // namespace
+
+Qarvel::Qarvel() = default;
+Qarvel::~Qarvel() = default;
 
 Qarvel& Qarvel::CreateServicesRoot(const ServicesRootOptions& options) {
     if (options.useOfflineServices) _useOfflineOverride = options.useOfflineServices;
@@ -185,15 +195,73 @@ void Qarvel::Awake() {
         *runner = host;
     }
 
+    InstallAdLayer(parent ? *parent : transform());
     RatingSystem();
     AnalyticManager().EnableAnalytics();
     AppTrackingManager().Initialize(AppTrackingManagerConfig);
+
+    GDPRManager();  // makes the slot's service
+    _consentFlow = std::make_unique<ConsentFlow>(
+        _gdprManager.Get(),
+        ConsentFlow::Hooks{
+            .TrackUCS =
+                [](bool canCollect) { ::Vantora::Qarvel::Qarvel::AppTrackingManager().TrackUCS(canCollect); },
+            .SetConsentStatus =
+                [](bool canCollect) {
+                    ::Vantora::Qarvel::Qarvel::AnalyticManager().SetConsentStatus(canCollect);
+                },
+        });
+    InstallAdManagerHook();
+
+    SessionCounter::DayCountCalculation();
+    SessionCounter::OnSessionCountChanged.Subscribe(*this, [this] { OnSessionChanged(); });
+
+    if (_pixelWebView) _pixelWebView->Initialize();
+    _deepLinkManager = std::make_unique<DeepLinkManager>();
 }
 
 void Qarvel::Start() {
     if (_instance.Get() != this) return;
     AnalyticManager().Initialize();
+    SocialPlatformManager().Initialize(false);
+    CrashReportManager().Initialize();
+    SessionCounter::Start();
     _startUpSessionChange = false;
+}
+
+void Qarvel::InstallAdManagerHook() {
+    _sdkInitialized.Reset();
+    const std::shared_ptr<IAdManager>& ads = AdManager();
+    if (!ads) return;
+    _sdkInitialized = ads->OnSdkInitializedEvent().Subscribe([this](const std::string&) {
+        if (_consentFlow) _consentFlow->OnAdSdkInitialized();
+    });
+}
+
+bool Qarvel::InitializeRemoteConfig() {
+    if (!_rCManager.Initialize) {
+        QarvelLogger::LogError(
+            "no remote-configuration module is set; the game runs on its built-in configuration");
+        return false;
+    }
+    _rCManager.Initialize();
+    return true;
+}
+
+void Qarvel::OnSessionChanged() {
+    if (_startUpSessionChange) return;
+    if (!_rCManager.InGameFetch) {
+        QarvelLogger::Log("no remote-configuration module is set; the new session fetches nothing");
+        return;
+    }
+    _rCManager.InGameFetch();
+}
+
+void Qarvel::OnApplicationPause(bool paused) {
+    if (_instance.Get() != this) return;
+    if (paused) SocialPlatformManager().SetIsLoggedin(SocialPlatformManager().IsAuthenticated());
+    SessionCounter::OnApplicationPause(paused);
+    AnalyticManager().OnApplicationPause(paused);
 }
 
 }  // namespace Vantora::Qarvel

@@ -5,7 +5,8 @@
 // Setting up (app and test fixtures): Qarvel::CreateServicesRoot() builds the container
 // "QarvelServices" with its child "Qarvel", fills the root's configuration fields with the
 // built-in scene data (local ad units and attribution tokens, see Qarvel.cpp), and wakes it. The
-// boot scene, when it exists, puts the same objects into its scene instead.
+// boot scene (services/boot/BootScene.h) builds the root the same way inside its own scene load
+// and adds the remote-configuration manager, the marketing pixel and the initializer.
 //
 // Registry (static; per world, reset with it). Each service is one implementation, created at
 // first use and then kept:
@@ -16,26 +17,51 @@
 //   GDPRManager()            IGDPRManager            services/consent/
 //   RatingSystem()           IRatingSystem           services/social/ (made with RatingSystemConfig
 //                                                    when the root wakes)
-//   AdManager()              IAdManager              empty until the ad layer is built; it is the
-//                                                    ad layer installed in QV_AdUtility
+//   AdManager()              IAdManager              services/ads/: the ad layer installed in
+//                                                    QV_AdUtility, with its utility manager, when
+//                                                    the root wakes (InstallAdLayer, AdLayer.h)
 // Which implementations are made is the setting "UseOfflineServices" (QarvelSettings, default
 // false): the device ones (Production), whose backends are local stand-ins that write JSON lines
 // into the data directory, or the offline ones (Development), which only record. Tests install
 // their own before first use (InstallAnalyticManager, ...) or choose with
 // CreateServicesRoot({.useOfflineServices = true}).
 //
-// What the root does of the start-up:
-//   wake   a second root destroys its own object and stops; else: becomes Instance(), keeps its
-//          container across scene loads, names its object "Qarvel", makes the Android ad-unit
-//          configuration the active one (MoPubAdManagerConfig), makes its three task hosts from
-//          coroutineRunnerPrefab (only the mediation one is read: MopubRoutineRunner()), makes the
-//          rating system, enables analytics and starts attribution with AppTrackingManagerConfig.
-//   start  initialises analytics.
-// The rest of the start-up order (consent and ad-SDK wiring, sessions, game-services sign-in,
-// crash reports, the remote configuration) belongs to the boot sequence, which is not built yet.
+// The start-up order (the boot scene, services/boot/, wakes the root first: order -1000):
+//   registry  each service is made at its first use, in the order the wake below uses them.
+//   wake   1. a second root destroys its own object and stops;
+//          2. becomes Instance(), keeps its container across scene loads, names its object
+//             "Qarvel"; 3. makes the Android ad-unit configuration the active one
+//             (MoPubAdManagerConfig); 4. makes its three task hosts from coroutineRunnerPrefab
+//             (only the mediation one is read: MopubRoutineRunner());
+//          5. installs the ad layer (InstallAdLayer), makes the rating system with
+//             RatingSystemConfig, enables analytics (see below);
+//          6. starts attribution with AppTrackingManagerConfig;
+//          7. wires consent: a ConsentFlow (services/consent/ConsentFlow.h) over the consent
+//             service, whose answers go to attribution (TrackUCS) and analytics;
+//          8. wires the ad layer's SDK start-up report (OnSdkInitializedEvent) to that flow,
+//             which shows the consent dialog when the SDK asks for it (an ad layer installed
+//             later than this step is wired when it is installed through InstallAdManagerHook);
+//          9. SessionCounter::DayCountCalculation(); 10. listens to SessionCounter's changes;
+//         11. starts the marketing pixel (_pixelWebView, when set);
+//         12. makes the DeepLinkManager, which takes the launch link or waits for one.
+//   (the boot scene's QarvelInitializer then calls InitializeRemoteConfig())
+//   start  1. initialises analytics; 2. game services: Initialize(false), which signs in by
+//          itself when a sign-in is remembered (no second Authenticate: two would race);
+//          3. crash reports; 4. SessionCounter::Start() counts the run's first session (its
+//          change starts no fetch: the remote configuration's start-up fetch covers it);
+//          5. from now on every new session starts an in-game fetch (OnSessionChanged).
+//   pause  OnApplicationPause(paused): on a pause remembers the sign-in for the next launch,
+//          then tells SessionCounter and analytics. The engine has no background notification
+//          of its own: the application calls this from its window's focus and minimise
+//          events, tests call it directly.
 // Analytics is enabled in the wake, before its start-up, so calls made while the services start
 // (the attribution's user properties, the first value milestone, the game's first events) are
 // held until the backends are up instead of being dropped.
+//
+// The remote-configuration module lives above the services layer (remoteconfig/, which
+// depends on it), so the root reaches it through RemoteConfigModule, which the boot scene
+// fills: Initialize() starts it with an empty attribute record, InGameFetch() fetches again.
+// Without one the root logs what it skips.
 //
 // The backends' files, for tests and tools (read with ReadJsonLines, JsonLinesFile.h), in
 // engine::PlayerPrefs::DataPath():
@@ -46,6 +72,7 @@
 // Fields set by scene code before the root wakes: the configuration assets below and
 // coroutineRunnerPrefab; _editorRetrievedData may stay empty. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,6 +100,14 @@ class IRatingSystem;
 class ISocialPlatformManager;
 class IAPStoreCatalog;
 class PixelWebView;
+class ConsentFlow;
+class DeepLinkManager;
+
+// The remote-configuration module as the root drives it (filled by the boot scene).
+struct RemoteConfigModule {
+    std::function<void()> Initialize;
+    std::function<void()> InGameFetch;
+};
 
 struct ServicesRootOptions {
     // Overrides the setting "UseOfflineServices" for this world (for the services not made yet).
@@ -82,6 +117,9 @@ struct ServicesRootOptions {
 class Qarvel final : public engine::Component {
 public:
     static constexpr int ExecutionOrder = -1000;
+
+    Qarvel();
+    ~Qarvel() override;
 
     // Builds and wakes the services root (see above); returns it, or the live root if there
     // already is one (a second call makes no second root).
@@ -116,6 +154,17 @@ public:
     static inline engine::StaticEvent<> AppStoreClosedEvent;
     void AppStoreClosed() { AppStoreClosedEvent.Raise(); }
 
+    // Start-up: starts the remote-configuration module (RemoteConfigModule::Initialize); called
+    // once, by the boot scene's QarvelInitializer. False (logged) when there is no module.
+    bool InitializeRemoteConfig();
+    // SessionCounter's change: an in-game fetch, except for the run's first session.
+    void OnSessionChanged();
+    // The application goes to (true) or comes back from (false) the background.
+    void OnApplicationPause(bool paused);
+    // Wires the installed ad layer's SDK start-up report to the consent flow (wake step 8);
+    // call again after installing an ad layer later than the wake.
+    void InstallAdManagerHook();
+
     // The mediation task host of the live root (empty without one).
     static engine::Ref<CoroutineRunner> MopubRoutineRunner();
 
@@ -134,7 +183,7 @@ public:
     engine::Prefab coroutineRunnerPrefab;
     engine::Ref<PixelWebView> _pixelWebView;  // the marketing pixel's object, not the root's own
     std::shared_ptr<QV::Scripts::EditorRetrievedData> _editorRetrievedData;
-    // The remote-configuration manager's slot comes with the remote configuration.
+    RemoteConfigModule _rCManager;  // set by the boot scene before the root wakes
 
 protected:
     void Awake() override;
@@ -153,6 +202,9 @@ private:
     engine::Ref<CoroutineRunner> _crosspromoRoutineRunner;
     engine::Ref<CoroutineRunner> _iapStoreRoutineRunner;
     engine::Ref<CoroutineRunner> _mopubRoutineRunner;
+    std::unique_ptr<ConsentFlow> _consentFlow;
+    std::unique_ptr<DeepLinkManager> _deepLinkManager;
+    engine::Subscription _sdkInitialized;
     bool _startUpSessionChange = true;
 };
 

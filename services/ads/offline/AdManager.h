@@ -15,9 +15,8 @@
 //   ReportApplicationOpen, the request and parameter calls and SelectReward do nothing; Restart
 //   raises Restarted; OnSdkInitializedEvent is never raised.
 //
-// The game's ad facade (QV_AdUtility) learns rewarded results through its HandleRewardedAdShow
-// entry; whoever installs this class as the facade's ad layer relays OnRewardedVideoShowEvent
-// there (the ad layer's utility manager does that for the device layer).
+// The events are those of IAdManager; the ad utility manager (QarvelUtilityManager) relays the
+// results to the facade whichever ad layer is installed.
 //
 // The draw comes from the world's random source; SetRandomDraw lets a test script it.
 
@@ -46,43 +45,39 @@ public:
     // The offline wrapper every offline ad layer of this world shares.
     static const std::shared_ptr<MoPubAdManager>& SharedMoPubAdManager();
 
-    engine::Event<std::string>& OnSdkInitializedEvent() { return _sdkInitialized; }
-    engine::Event<>& Restarted() { return _restarted; }
-    engine::Event<std::string, float>& OnBannerLoadedEvent() { return _bannerLoaded; }
-    engine::Event<std::string, AdResult>& OnInterstitialShowEvent() { return _interstitialShow; }
-    engine::Event<std::string, std::string, AdResult>& OnRewardedVideoShowEvent() { return _rewardedShow; }
+    void InitializeMoPub(engine::Component&, const MoPubAdManagerConfig&, bool) override {}
+    bool IsMoPubSdkInitialized() override { return true; }
+    void ReportApplicationOpen(const std::string&) override {}
+    void SetMopubStatus(bool enabled) override { SharedMoPubAdManager()->SetStatus(enabled); }
+    void Restart() override { _restarted.Raise(); }
 
-    void InitializeMoPub(engine::Component&, const MoPubAdManagerConfig&, bool) {}
-    bool IsMoPubSdkInitialized() { return true; }
-    void ReportApplicationOpen(const std::string&) {}
-    void SetMopubStatus(bool enabled) { SharedMoPubAdManager()->SetStatus(enabled); }
-    void Restart() { _restarted.Raise(); }
+    void RequestBanner(const std::string&, AdPosition, MaxAdSize) override {
+        isBannerReady = isBannerShown = true;
+    }
+    bool IsBannerReady(const std::string&) override { return isBannerReady; }
+    bool IsBannerShown(const std::string&) override { return isBannerShown; }
+    void ShowBanner(const std::string&) override { isBannerShown = true; }
+    void HideBanner(const std::string&) override { isBannerShown = false; }
+    void DestroyBanner(const std::string&) override { isBannerReady = isBannerShown = false; }
+    bool IsBannerEnabled() override { return isBannerEnabled; }
+    void DisableBanner() override { isBannerEnabled = false; }
+    void EnableBanner() override { isBannerEnabled = true; }
 
-    void RequestBanner(const std::string&, AdPosition, MaxAdSize) { isBannerReady = isBannerShown = true; }
-    bool IsBannerReady(const std::string&) { return isBannerReady; }
-    bool IsBannerShown(const std::string&) { return isBannerShown; }
-    void ShowBanner(const std::string&) { isBannerShown = true; }
-    void HideBanner(const std::string&) { isBannerShown = false; }
-    void DestroyBanner(const std::string&) { isBannerReady = isBannerShown = false; }
-    bool IsBannerEnabled() { return isBannerEnabled; }
-    void DisableBanner() { isBannerEnabled = false; }
-    void EnableBanner() { isBannerEnabled = true; }
-
-    void SetInterstitialParameters(const std::vector<int>&) {}
+    void SetInterstitialParameters(const std::vector<int>&) override {}
     void RequestInterstitialAd(const std::string&) override {}
     void ShowInterstitialAd(const std::string& adUnitId) override;
     bool IsInterstitialReady(const std::string&) override { return !isInterstitialDisabled; }
-    void DisableInterstitial() { isInterstitialDisabled = true; }
-    void EnableInterstitial() { isInterstitialDisabled = false; }
-    bool IsInterstitialEnabled() { return !isInterstitialDisabled; }
+    void DisableInterstitial() override { isInterstitialDisabled = true; }
+    void EnableInterstitial() override { isInterstitialDisabled = false; }
+    bool IsInterstitialEnabled() override { return !isInterstitialDisabled; }
     void DestroyInterstitialAd(const std::string&) {}
 
-    void SetRewardedVideoParameters(const std::vector<int>&) {}
+    void SetRewardedVideoParameters(const std::vector<int>&) override {}
     void RequestRewardedVideo(const std::string&) override {}
     void ShowRewardedVideo(const std::string& adUnitId, const std::string& from) override;
     bool HasRewardedVideo(const std::string&) override { return true; }
-    std::vector<Reward> GetAvailableRewards(const std::string&) { return {Reward{"test", 0}}; }
-    void SelectReward(const std::string&, const Reward&) {}
+    std::vector<Reward> GetAvailableRewards(const std::string&) override { return {Reward{"test", 0}}; }
+    void SelectReward(const std::string&, const Reward&) override {}
 
     // A draw in 0..99; the default uses engine::Random.
     void SetRandomDraw(std::function<int()> draw) { _draw = std::move(draw); }
@@ -90,11 +85,6 @@ public:
 private:
     static inline engine::StaticValue<std::shared_ptr<MoPubAdManager>> _moPubAdManager{nullptr};
 
-    engine::Event<std::string> _sdkInitialized;
-    engine::Event<> _restarted;
-    engine::Event<std::string, float> _bannerLoaded;
-    engine::Event<std::string, AdResult> _interstitialShow;
-    engine::Event<std::string, std::string, AdResult> _rewardedShow;
     engine::Subscription _bannerRelay;
     bool isBannerReady = false;
     bool isBannerShown = false;

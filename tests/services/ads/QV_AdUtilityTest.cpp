@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/log/LogCapture.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "services/attribution/QV_AppTrackingAnalyticUtility.h"
 #include "services/root/Qarvel.h"
 #include "tests/support/TestWorld.h"
 
@@ -37,6 +39,14 @@ public:
         if (rewardedLoaded) _showing = {unitId, from};
     }
     bool HasRewardedVideo(const std::string&) override { return rewardedLoaded; }
+    void RequestBanner(const std::string& unitId, AdPosition position, MaxAdSize size) override {
+        const bool expected = position == AdPosition::BottomCenter && size == MaxAdSize::Width320Height50;
+        calls.push_back("RequestBanner " + unitId + (expected ? "" : " unexpected place or size"));
+    }
+    bool IsBannerReady(const std::string&) override { return bannerReady; }
+    void ShowBanner(const std::string& unitId) override { calls.push_back("ShowBanner " + unitId); }
+    void HideBanner(const std::string& unitId) override { calls.push_back("HideBanner " + unitId); }
+    bool bannerReady = false;
 
     // The running video ends with `result`.
     void FinishRewardedVideo(AdResult result) {
@@ -62,6 +72,7 @@ protected:
         MoPubAdManagerConfig config;
         config.RewardedAdUnits = {{"rewarded main", "rv-1"}, {"rewarded spare", "rv-2"}};
         config.InterstitialAdUnits = {{"interstitial main", "int-1"}, {"interstitial spare", "int-2"}};
+        config.BannerAdUnits = {{"banner main", "banner-1"}, {"banner spare", "banner-2"}};
         Qarvel::MoPubAdManagerConfig = config;
     }
 
@@ -168,6 +179,43 @@ TEST_F(AdFacadeTest, AnInterstitialIsAskedForOnTheFirstUnitWhetherOrNotOneIsLoad
         EXPECT_EQ(QV_AdUtility::ShowInterstitialAd("ignored target"), loaded);
         EXPECT_EQ(ads->calls, (std::vector<std::string>{"ShowInterstitialAd int-1"}));
     }
+}
+
+// An interstitial result reaches the game with an empty target; only a CLOSE (the one result of
+// an interstitial that was on screen) counts for the ad goals; every result asks for the next.
+TEST_F(AdFacadeTest, AnInterstitialResultIsRaisedCountedOnlyWhenClosedAndTheNextIsRequested) {
+    engine::PlayerPrefs::Open(world.DataDir());
+    auto ads = InstallAdLayer();
+    std::vector<std::string> seen;
+    auto s = QV_AdUtility::OnInterstitialAdWatched.Subscribe(
+        [&](const std::string& unitId, const std::string& target, AdResult) {
+            seen.push_back(unitId + "|" + target);
+        });
+    ads->interstitialLoaded = true;
+    QV_AdUtility::ShowInterstitialAd("shop");
+    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 0);  // loaded is not shown
+    const struct {
+        AdResult result;
+        int countAfter;
+    } rows[] = {{AdResult::CLOSE, 1}, {AdResult::ERROR, 1}, {AdResult::CLOSE, 2}};
+    for (const auto& row : rows) {
+        ads->calls.clear();
+        QV_AdUtility::HandleInterstitialAdShow("int-1", row.result);
+        EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), row.countAfter);
+        EXPECT_EQ(ads->calls, (std::vector<std::string>{"RequestInterstitialAd int-1"}));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>(3, "int-1|")));
+}
+
+TEST_F(AdFacadeTest, TheBannerIsTheFirstBannerUnitAtTheBottomShownWhenReadyElseRequested) {
+    auto ads = InstallAdLayer();
+    QV_AdUtility::ShowBanner();
+    QV_AdUtility::HideBanner();  // not ready: nothing to hide
+    ads->bannerReady = true;
+    QV_AdUtility::ShowBanner();
+    QV_AdUtility::HideBanner();
+    EXPECT_EQ(ads->calls, (std::vector<std::string>{"RequestBanner banner-1", "ShowBanner banner-1",
+                                                    "HideBanner banner-1"}));
 }
 
 }  // namespace

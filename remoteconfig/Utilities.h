@@ -1,0 +1,73 @@
+#pragma once
+// List parsers for the text values of remote-configuration keys, and two small helpers.
+//
+// Two list forms are in use:
+// - quoted lists: items each between double quotes, separated by commas ("E","L","AC").
+//   CSVToStringArray removes every double quote at the start and the end of the text and splits
+//   on the three-character separator `","`; empty pieces stay, blanks are not trimmed. It never
+//   fails: unquoted text A,B is the single item A,B. IsBalancedQuotedList tells whether a text
+//   really is in the quoted form (the apply uses it to reject malformed lists instead of
+//   reading them as one odd item).
+// - plain lists of numbers or flags split on ',' (6,16,36,61). Each piece gives one element;
+//   surrounding blanks and a leading sign are allowed for numbers, true/false in any letter case
+//   for flags. A piece that does not parse (overflow included) keeps its type's default (0, 0.0,
+//   false) and is logged as the error "[CSVToIntegerArray] Comma Separated Values are not in a
+//   valid format!" (or the float, bool or long form), followed by the piece; parsing goes on. The
+//   caller always gets one element per piece. Floats are read in the C locale ('.' decimal point)
+//   whatever the device's language, so a value means the same on every device.
+//
+// CreatePathDirectoriesOfFilePath creates the folders above a file; CreatePathDirectories also
+// the last piece. ElementsToString formats [1, 2, 3] ([] when empty).
+//
+// Also: SanitizeForLog, which strips control characters from outside text and shortens it, so
+// a remote value written into a log line cannot forge further lines.
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OrvikConfig {
+
+class Utilities {
+public:
+    Utilities() = delete;
+
+    // The separator of quoted lists: double quote, comma, double quote.
+    static inline const std::vector<std::string> STRINGSEPERATOR{"\",\""};
+
+    static std::vector<std::string> CSVToStringArray(std::string_view commaSeparatedValues);
+    static std::vector<int> CSVToIntegerArray(std::string_view commaSeparatedValues);
+    static std::vector<float> CSVToFloatArray(std::string_view commaSeparatedValues);
+    static std::vector<bool> CSVToBoolArray(std::string_view commaSeparatedValues);
+    static std::vector<std::int64_t> CSVToLongArray(std::string_view commaSeparatedValues);
+
+    // Whether the text starts and ends with a double quote and no item between the `","`
+    // separators holds a further double quote.
+    static bool IsBalancedQuotedList(std::string_view text);
+
+    static void CreatePathDirectoriesOfFilePath(const std::string& targetPath);
+    static void CreatePathDirectories(const std::string& targetPath);
+
+    template <class T>
+    static std::string ElementsToString(const std::vector<T>& array) {
+        std::ostringstream out;
+        out << '[';
+        for (std::size_t i = 0; i < array.size(); ++i) out << (i ? ", " : "") << array[i];
+        out << ']';
+        return out.str();
+    }
+
+    // Strict whole-text parses (surrounding blanks and a leading sign allowed); false on any
+    // other text or on overflow.
+    static bool TryParseInt(std::string_view text, int& value);
+    static bool TryParseLong(std::string_view text, std::int64_t& value);
+    static bool TryParseFloat(std::string_view text, float& value);
+    static bool TryParseBool(std::string_view text, bool& value);
+
+    // Control characters removed, at most `maxLength` characters kept (then "...").
+    static std::string SanitizeForLog(std::string_view text, std::size_t maxLength = 120);
+};
+
+}  // namespace OrvikConfig

@@ -1,0 +1,72 @@
+// The list parsers of remote text values.
+#include "remoteconfig/Utilities.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/LogCapture.h"
+
+namespace {
+
+using engine::log::Level;
+using OrvikConfig::Utilities;
+
+TEST(RemoteConfigUtilities, QuotedListsSplitOnQuoteCommaQuote) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> items;
+        bool balanced;
+    };
+    const Case cases[] = {
+        {R"("A","B","C")", {"A", "B", "C"}, true},
+        {"A,B", {"A,B"}, false},  // unquoted: one item, and not the quoted form
+        {R"("A")", {"A"}, true},
+        {R"("")", {""}, true},
+        {R"(" A ","B")", {" A ", "B"}, true},  // blanks kept
+        {R"("A","B)", {"A", "B"}, false},      // closing quote missing
+        {R"("A"B","C")", {"A\"B", "C"}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utilities::CSVToStringArray(c.text), c.items) << c.text;
+        EXPECT_EQ(Utilities::IsBalancedQuotedList(c.text), c.balanced) << c.text;
+    }
+}
+
+TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
+    struct Case {
+        std::string text;
+        std::vector<int> values;
+        int errors;
+    };
+    const Case cases[] = {
+        {"6,16,x,61", {6, 16, 0, 61}, 1},
+        {" 7", {7}, 0},
+        {"-3,+4", {-3, 4}, 0},
+        {"99999999999", {0}, 1},  // overflow
+        {"", {0}, 1},
+        {"1.5", {0}, 1},
+    };
+    for (const auto& c : cases) {
+        engine::log::LogCapture capture;
+        EXPECT_EQ(Utilities::CSVToIntegerArray(c.text), c.values) << c.text;
+        int errors = 0;
+        for (const auto& e : capture.Entries()) {
+            if (e.level == Level::Error &&
+                e.text.find("[CSVToIntegerArray] Comma Separated Values are not in a valid "
+                            "format!") != std::string::npos)
+                ++errors;
+        }
+        EXPECT_EQ(errors, c.errors) << c.text;
+    }
+    EXPECT_EQ(Utilities::CSVToFloatArray("1.5, 2,x"), (std::vector<float>{1.5f, 2.0f, 0.0f}));
+    EXPECT_EQ(Utilities::CSVToBoolArray("TRUE,false,yes"), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Utilities::CSVToLongArray("9000000000,-1"), (std::vector<std::int64_t>{9000000000LL, -1}));
+}
+
+TEST(RemoteConfigUtilities, ElementsToStringAndLogSanitising) {
+    EXPECT_EQ(Utilities::ElementsToString(std::vector<int>{1, 2, 3}), "[1, 2, 3]");
+    EXPECT_EQ(Utilities::ElementsToString(std::vector<int>{}), "[]");
+    EXPECT_EQ(Utilities::SanitizeForLog("a\nb\rc\x1b"), "abc");
+    EXPECT_EQ(Utilities::SanitizeForLog("abcdef", 3), "abc...");
+}
+
+}  // namespace

@@ -13,6 +13,10 @@ std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--data-dir", o.dataDir, "directory for saved progress and logs");
     cli.add_option("--screenshot", o.screenshot, "write the last frame to FILE as PNG (needs a window)");
     cli.add_option("--replay", o.replay, "play the recorded input script FILE (JSON lines) as the touches");
+    cli.add_option("--remote-config", o.remoteConfig,
+                   "fetch the remote configuration from SOURCE: an http:// or https:// URL, or a file "
+                   "(default: the setting \"RemoteConfigSource\"; none: the cached or built-in one)");
+    cli.add_option("--deep-link", o.deepLink, "open the game with the deep link URL");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

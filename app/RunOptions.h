@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -13,6 +14,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> screenshot;  // write the last frame here as PNG
     std::optional<std::filesystem::path> replay;      // an input script to feed as the touches
+    std::optional<std::string> remoteConfig;          // the remote configuration's URL or file
+    std::optional<std::string> deepLink;              // the link the application is opened with
 };
 
 // Parses argv; returns nullopt after printing help or an error (exitCode says which).

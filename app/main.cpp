@@ -1,5 +1,6 @@
 // cleaning-game: opens the data directory and the log, creates the engine, opens the player's
-// preferences for its world, sets up the services layer, loads the main scene (whose
+// preferences for its world, loads the boot scene (services/boot/BootScene.h: the services
+// root, the remote configuration, and the main scene once the first fetch has ended, whose
 // GameManager starts the saved level as it wakes) and runs the engine's main loop.
 //
 // - With a display (SDL's video starts) it runs in a window: the real clock, paced to
@@ -11,25 +12,36 @@
 //   asks for one fails at once (exit code 2) instead of writing an empty file.
 // - --replay FILE feeds a recorded input script (engine/input/InputScript.h) to the input
 //   system at its frames; a headless run of it reproduces the recorded play exactly.
+// - --remote-config SOURCE fetches the remote configuration from an http(s) URL or a file
+//   (remoteconfig/client/RemoteConfigService.h); without it the setting "RemoteConfigSource"
+//   decides, and with neither the game plays on the cached or built-in configuration.
+// - --deep-link URL opens the game with that deep link (engine::DeepLink's launch link).
 //
-// Start-up order: the services root (Qarvel, its container surviving scene loads) is created
-// before the main scene, as the boot scene will do once it exists; its start step (analytics)
-// runs in the first frame, and the events the first level sends before that are held for it.
+// Background: the window's focus loss or minimising sends the application to the background
+// and its focus gain or restoring brings it back; the services root hears each change once
+// (Qarvel::OnApplicationPause), which counts a new session after 60 s away. SDL's events are
+// watched (SDL_AddEventWatch) beside the window's own handling; the watch only records the
+// state, which the main loop hands on after pumping the events.
 
+#include <atomic>
 #include <memory>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/RunOptions.h"
-#include "core/scene/MainScene.h"
 #include "engine/backend/gl/Window.h"
 #include "engine/input/InputScriptReader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DeepLink.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
+#include "remoteconfig/client/RemoteConfigService.h"
+#include "services/boot/BootScene.h"
 #include "services/root/Qarvel.h"
 
 namespace {
@@ -43,15 +55,50 @@ bool Done(const app::RunOptions& o, engine::Engine& engine) {
     return o.seconds && t.unscaledTime >= *o.seconds - 1e-9;
 }
 
+// Whether the window is in the background, as its events last said (written by the event watch).
+std::atomic<bool> windowInBackground{false};
+
+int WatchWindow(void*, SDL_Event* event) {
+    if (event->type != SDL_WINDOWEVENT) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            windowInBackground = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            windowInBackground = false;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+// Tells the services root when the background state changed.
+void ForwardBackground(bool& reported) {
+    const bool now = windowInBackground;
+    if (now == reported) return;
+    reported = now;
+    if (engine::Ref<Vantora::Qarvel::Qarvel> root = Vantora::Qarvel::Qarvel::Instance())
+        root->OnApplicationPause(now);
+}
+
 void RunWindowed(const app::RunOptions& o, engine::Engine& engine, engine::gl::Window& window) {
     engine::RealClock clock;
+    bool reportedBackground = false;
+    SDL_AddEventWatch(WatchWindow, nullptr);
     while (true) {
         window.PumpEvents();
+        ForwardBackground(reportedBackground);
         if (engine::Application::QuitRequested()) break;
         engine.Frame(clock.Tick(window.PacingFrameRate()));
         window.Present();
         if (Done(o, engine)) break;
     }
+    SDL_DelEventWatch(WatchWindow, nullptr);
 }
 
 void RunHeadless(app::RunOptions o, engine::Engine& engine) {
@@ -91,9 +138,10 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
-    Vantora::Qarvel::Qarvel::CreateServicesRoot();
-    game::RegisterMainScene(engine.GetWorld());
-    engine.GetWorld().LoadSceneNow(game::kMainSceneName);
+    if (options->deepLink) engine::DeepLink::SetLaunchURL(*options->deepLink);
+    if (options->remoteConfig) OrvikConfig::RemoteConfigService::SetFetchSource(*options->remoteConfig);
+    Vantora::Qarvel::RegisterBootScene(engine.GetWorld());
+    engine.GetWorld().LoadSceneNow(Vantora::Qarvel::kBootSceneName);
     if (options->replay) {
         engine::InputScriptReader script;
         if (!script.Load(*options->replay)) {

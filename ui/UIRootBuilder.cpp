@@ -4,13 +4,17 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/manager/FeedbackToastBuilder.h"
+#include "ui/overlays/AndroidRateUsBuilder.h"
 #include "ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "ui/overlays/Floating3DRewardedKeyBubbleOverlayUI.h"
 #include "ui/overlays/Floating3DRewardedMoneyBubbleOverlayUI.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
-#include "ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "ui/overlays/MiniGameDescriptionOverlayBuilder.h"
+#include "ui/overlays/TutorialHandOverlayBuilder.h"
 #include "ui/panels/GamePanelBuilder.h"
+#include "ui/popups/LevelCompletePopupBuilder.h"
 #include "ui/popups/LevelEndPopupBuilder.h"
+#include "ui/popups/RewardedOptionPopupBuilder.h"
 #include "ui/style/UIStyle.h"
 #include "ui/style/UIWidgets.h"
 #include "ui/transitions/HeavenParticlesBuilder.h"
@@ -61,9 +65,12 @@ UIManager& BuildUIRoot(engine::Transform* parent) {
     BuildGamePanel(rootTransform);
     AddOverlay<KeySlotsRect3DOverlayUI>("KeySlotsOverlay", rootTransform,
                                         OverlayTypes::KeySlotsRect3DOverlayUI);
-    AddOverlay<MiniGameDescriptionOverlayUI>("DescriptionOverlay", rootTransform,
-                                             OverlayTypes::MiniGameDescriptionOverlayUI);
+    BuildMiniGameDescriptionOverlay(rootTransform);
+    BuildTutorialHandOverlay(rootTransform);
     BuildLevelEndPopup(rootTransform);
+    BuildLevelCompletePopup(rootTransform);
+    BuildRewardedOptionPopup(rootTransform);
+    BuildAndroidRateUsOverlay(rootTransform);
     BuildHeavenParticles(rootTransform);
 
     FeedbackToast toast = BuildFeedbackToast(rootTransform);

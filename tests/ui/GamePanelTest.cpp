@@ -27,15 +27,16 @@ protected:
 TEST_F(GamePanelTest, TheRestartButtonRaisesItsEventOncePerTapAlsoAfterThePanelReopened) {
     auto restarts = Count(GamePanelUI::RestartLevelClicked);
 
-    Tap("RestartButton");
+    Tap("Hideable/RestartButton");
     EXPECT_EQ(*restarts, 1);
 
     ui->ClosePanel(PanelTypes::GamePanel);
     ui->OpenPanel(PanelTypes::GamePanel);
-    Tap("RestartButton");
+    Tap("Hideable/RestartButton");
     EXPECT_EQ(*restarts, 2);
 
-    const engine::Vector2 where = ScreenCentre(*Part("RestartButton").GetComponent<engine::Button>());
+    const engine::Vector2 where =
+        ScreenCentre(*Part("Hideable/RestartButton").GetComponent<engine::Button>());
     ui->ClosePanel(PanelTypes::GamePanel);
     input.Tap(where);
     world.Step(3);
@@ -44,44 +45,48 @@ TEST_F(GamePanelTest, TheRestartButtonRaisesItsEventOncePerTapAlsoAfterThePanelR
 
 TEST_F(GamePanelTest, TheVibrationButtonRaisesItsEventAndShowsTheStoredSetting) {
     auto presses = Count(GamePanelUI::VibrationButtonClicked);
-    EXPECT_TRUE(Part("VibrateButton/On").ActiveSelf());
-    EXPECT_FALSE(Part("VibrateButton/Off").ActiveSelf());
+    EXPECT_TRUE(Part("Hideable/VibrateButton/On").ActiveSelf());
+    EXPECT_FALSE(Part("Hideable/VibrateButton/Off").ActiveSelf());
 
-    Tap("VibrateButton");  // the player data flips the setting on the event
+    Tap("Hideable/VibrateButton");  // the player data flips the setting on the event
     EXPECT_EQ(*presses, 1);
     EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
-    EXPECT_FALSE(Part("VibrateButton/On").ActiveSelf());
-    EXPECT_TRUE(Part("VibrateButton/Off").ActiveSelf());
+    EXPECT_FALSE(Part("Hideable/VibrateButton/On").ActiveSelf());
+    EXPECT_TRUE(Part("Hideable/VibrateButton/Off").ActiveSelf());
 
-    Tap("VibrateButton");
+    Tap("Hideable/VibrateButton");
     EXPECT_EQ(*presses, 2);
-    EXPECT_TRUE(Part("VibrateButton/On").ActiveSelf());
+    EXPECT_TRUE(Part("Hideable/VibrateButton/On").ActiveSelf());
 }
 
 TEST_F(GamePanelTest, TheCaptionAndCounterFollowTheLevelAndEveryPrimaryMoneyChange) {
     LevelManager::LevelSessionStarted.Raise();
-    EXPECT_EQ(TextOf("LevelText"), "Level 1");
-    EXPECT_EQ(TextOf("MoneyText"), "0");
+    EXPECT_EQ(TextOf("Hideable/LevelText"), "Level 1");
+    EXPECT_EQ(TextOf("Money/MoneyText"), "0");
 
     MiniGameSystemManager::MiniGameScored.Raise(120, FeedbackType::SmallFeedback);  // earned in the level
-    EXPECT_EQ(TextOf("MoneyText"), "120");
+    world.StepSeconds(GamePanelUI::kCounterDelaySeconds);
+    EXPECT_EQ(TextOf("Money/MoneyText"), "120");
     GameDataManager::RealScoreUpdated.Raise(-20, false, FeedbackType::None);  // a purchase, banked
-    EXPECT_EQ(TextOf("MoneyText"), "100");
+    world.StepSeconds(GamePanelUI::kCounterDelaySeconds);
+    EXPECT_EQ(TextOf("Money/MoneyText"), "100");
 
     levels->LoadNextLevel();
     LevelManager::LevelSessionStarted.Raise();
-    EXPECT_EQ(TextOf("LevelText"), "Level 2");
-    EXPECT_EQ(TextOf("MoneyText"), std::to_string(GameDataManager::Score()));
+    EXPECT_EQ(TextOf("Hideable/LevelText"), "Level 2");
+    EXPECT_EQ(TextOf("Money/MoneyText"), std::to_string(GameDataManager::Score()));
 }
 
 TEST_F(GamePanelTest, TheRootRegistersEveryScreenClosedButThePanelWithReadableText) {
     EXPECT_TRUE(Panel().IsOpen());
     EXPECT_EQ(UIManager::ActivePanelType(), PanelTypes::GamePanel);
+    // The description overlay opens itself at start-up while descriptions are on.
+    EXPECT_TRUE(ui->IsOverlayOpen(OverlayTypes::MiniGameDescriptionOverlayUI));
     for (OverlayTypes type :
          {OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI,
           OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI,
           OverlayTypes::Floating3DRewardedKeyOverlayUI, OverlayTypes::KeySlotsRect3DOverlayUI,
-          OverlayTypes::MiniGameDescriptionOverlayUI}) {
+          OverlayTypes::TutorialHandOverlayUI, OverlayTypes::AndroidRateUsOverlayUI}) {
         auto overlay = ui->GetOverlayUI<OverlayUI>(type);
         ASSERT_TRUE(overlay) << static_cast<int>(type);
         EXPECT_FALSE(overlay->IsOpen());

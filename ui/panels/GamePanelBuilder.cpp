@@ -1,7 +1,15 @@
 #include "ui/panels/GamePanelBuilder.h"
 
+#include "core/util/AnimEventTriggerDetector.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 #include "ui/style/UIStyle.h"
 #include "ui/style/UIWidgets.h"
 
@@ -15,6 +23,9 @@ namespace widgets = ui_widgets;
 
 const Vector2 kCentre{0.5f, 0.5f};
 constexpr float kButton = 84.0f;
+constexpr float kBannerSeconds = 1.3f;
+constexpr float kBurstSeconds = 0.6f;
+constexpr int kBurstCoins = 6;
 
 engine::RectTransform& Bar(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
                            float degrees, const engine::Color& color) {
@@ -58,6 +69,102 @@ void VibrateIcon(engine::Transform& button, engine::GameObject*& on, engine::Gam
     off = &stroke.gameObject();
 }
 
+const engine::Color kLossRed{0.92f, 0.33f, 0.36f, 1.0f};
+
+using engine::AnimatedProperty;
+using engine::AnimationCurve;
+using engine::Keyframe;
+
+void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
+    clip.SetCurve(path, AnimatedProperty::LocalScaleX, curve);
+    clip.SetCurve(path, AnimatedProperty::LocalScaleY, curve);
+}
+
+AnimationCurve Fade(float seconds) {
+    return AnimationCurve({Keyframe(0.0f, 1.0f), Keyframe(seconds * 0.6f, 1.0f), Keyframe(seconds, 0.0f)});
+}
+
+// The counter: "Gain" and "Loss" pop the pill and show the change text, which grows in and fades.
+std::shared_ptr<const engine::AnimatorController> CounterController() {
+    auto idle = std::make_shared<engine::AnimationClip>("Counter_Idle");
+    idle->SetCurve("GainText", AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
+    idle->SetCurve("LossText", AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
+    auto change = [](const char* name, const char* text) {
+        auto clip = std::make_shared<engine::AnimationClip>(name);
+        clip->SetCurve(text, AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 0.9f, 1.0f));
+        ScaleCurve(*clip, text,
+                   AnimationCurve({Keyframe(0.0f, 0.5f), Keyframe(0.15f, 1.15f), Keyframe(0.3f, 1.0f)}));
+        clip->SetCurve(text, AnimatedProperty::ColorA, Fade(0.9f));
+        ScaleCurve(*clip, "MoneyPill",
+                   AnimationCurve({Keyframe(0.0f, 1.0f), Keyframe(0.12f, 1.1f), Keyframe(0.3f, 1.0f)}));
+        return clip;
+    };
+    auto controller = std::make_shared<engine::AnimatorController>("GamePanelCounter");
+    controller->AddTrigger("Gain");
+    controller->AddTrigger("Loss");
+    controller->AddState("Idle", idle).loop = true;
+    controller->AddState("Gain", change("Counter_Gain", "GainText")).AddTransition("Idle").ExitTime(1.0f);
+    controller->AddState("Loss", change("Counter_Loss", "LossText")).AddTransition("Idle").ExitTime(1.0f);
+    controller->AddAnyStateTransition("Gain").When("Gain");
+    controller->AddAnyStateTransition("Loss").When("Loss");
+    return controller;
+}
+
+// A banner: pops in on its trigger, stays, shrinks away; "OverlapReset" when it starts to leave,
+// "FeedBackAnimEnd" at its end.
+std::shared_ptr<const engine::AnimatorController> BannerController(const char* trigger) {
+    auto idle = std::make_shared<engine::AnimationClip>("Banner_Idle");
+    ScaleCurve(*idle, "Card", AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
+    auto show = std::make_shared<engine::AnimationClip>(std::string("Banner_") + trigger);
+    ScaleCurve(*show, "Card",
+               AnimationCurve({Keyframe(0.0f, 0.0f), Keyframe(0.2f, 1.12f), Keyframe(0.3f, 1.0f),
+                               Keyframe(1.0f, 1.0f), Keyframe(kBannerSeconds, 0.0f)}));
+    show->AddEvent(1.0f, "OnAnimEvent", "OverlapReset");
+    show->AddEvent(kBannerSeconds, "OnAnimEvent", "FeedBackAnimEnd");
+    auto controller = std::make_shared<engine::AnimatorController>(std::string("GamePanelBanner") + trigger);
+    controller->AddTrigger(trigger);
+    controller->AddState("Idle", idle).loop = true;
+    controller->AddState("Show", show);
+    controller->AddAnyStateTransition("Show").When(trigger);
+    return controller;
+}
+
+// The small burst: a ring of little coins that spreads out and fades; "Finished" at its end.
+std::shared_ptr<const engine::AnimatorController> BurstController() {
+    auto idle = std::make_shared<engine::AnimationClip>("Burst_Idle");
+    ScaleCurve(*idle, "Ring", AnimationCurve::Constant(0.0f, 1.0f, 0.0f));
+    auto burst = std::make_shared<engine::AnimationClip>("Burst_Play");
+    ScaleCurve(*burst, "Ring", AnimationCurve({Keyframe(0.0f, 0.3f), Keyframe(kBurstSeconds, 1.5f)}));
+    for (int i = 0; i < kBurstCoins; ++i)
+        burst->SetCurve("Ring/Coin" + std::to_string(i), AnimatedProperty::ColorA, Fade(kBurstSeconds));
+    burst->AddEvent(kBurstSeconds, "OnAnimEvent", "Finished");
+    auto controller = std::make_shared<engine::AnimatorController>("GamePanelBurst");
+    controller->AddTrigger("Play");
+    controller->AddState("Idle", idle).loop = true;
+    controller->AddState("Play", burst).AddTransition("Idle").ExitTime(1.0f);
+    controller->AddAnyStateTransition("Play").When("Play");
+    return controller;
+}
+
+GamePanelUI::Banner BuildBanner(const std::string& name, engine::Transform& parent, const char* trigger,
+                                const engine::Color& color, std::vector<std::string> texts) {
+    engine::RectTransform& root =
+        widgets::Rect(name, parent, {0.5f, 1.0f}, {0.0f, -272.0f}, {380.0f, 110.0f});
+    engine::RectTransform& card =
+        widgets::Rect("Card", root.transform(), kCentre, {0.0f, 0.0f}, {380.0f, 110.0f});
+    widgets::Card("Face", card.transform(), kCentre, {0.0f, 0.0f}, {360.0f, 96.0f}, color, 48.0f);
+    engine::Text& text =
+        widgets::Label(widgets::Rect("Text", card.transform(), kCentre, {0.0f, 0.0f}, {360.0f, 96.0f}),
+                       texts.front(), 52, style::kInkOnAccent);
+    auto& animator = root.gameObject().AddComponent<engine::Animator>();
+    animator.SetController(BannerController(trigger));
+    animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    auto& relay = root.gameObject().AddComponent<AnimEventTriggerDetector>();
+    root.gameObject().SetActive(false);
+    return {engine::Ref<engine::Text>(text), engine::Ref<engine::Animator>(animator),
+            engine::Ref<AnimEventTriggerDetector>(relay), std::move(texts)};
+}
+
 }  // namespace
 
 GamePanelUI& BuildGamePanel(engine::Transform& parent) {
@@ -68,37 +175,77 @@ GamePanelUI& BuildGamePanel(engine::Transform& parent) {
     const Vector2 top{0.5f, 1.0f};
     const Vector2 topRight{1.0f, 1.0f};
 
-    engine::Button& restart =
-        widgets::RoundButton("RestartButton", root.transform(), topLeft, {24.0f, -30.0f}, kButton);
+    // What hides under popups and offers: the buttons and the caption.
+    engine::RectTransform& hideable = widgets::Fill("Hideable", root.transform());
+    engine::Transform& group = hideable.transform();
+    engine::Button& restart = widgets::RoundButton("RestartButton", group, topLeft, {24.0f, -30.0f}, kButton);
     RestartIcon(restart.transform());
     engine::Button& vibrate =
-        widgets::RoundButton("VibrateButton", root.transform(), topLeft, {24.0f, -134.0f}, kButton);
+        widgets::RoundButton("VibrateButton", group, topLeft, {24.0f, -134.0f}, kButton);
     engine::GameObject* on = nullptr;
     engine::GameObject* off = nullptr;
     VibrateIcon(vibrate.transform(), on, off);
 
     // Top row: 20 units of margin, the caption centred, the money pill right of it.
     const Vector2 levelSize{180.0f, 76.0f};
-    widgets::Card("LevelPill", root.transform(), top, {0.0f, -34.0f}, levelSize, style::kCard,
-                  style::kPillRadius);
-    engine::Text& level =
-        widgets::Label(widgets::Rect("LevelText", root.transform(), top, {0.0f, -34.0f}, levelSize), "Level",
-                       style::kCaptionText, style::kInk);
+    widgets::Card("LevelPill", group, top, {0.0f, -34.0f}, levelSize, style::kCard, style::kPillRadius);
+    engine::Text& level = widgets::Label(widgets::Rect("LevelText", group, top, {0.0f, -34.0f}, levelSize),
+                                         "Level", style::kCaptionText, style::kInk);
 
-    widgets::Card("MoneyPill", root.transform(), topRight, {-20.0f, -34.0f}, {150.0f, 76.0f}, style::kCard,
+    // The counter and its change texts; the animator pops the pill and shows the change.
+    engine::RectTransform& moneyGroup = widgets::Fill("Money", root.transform());
+    engine::Transform& money = moneyGroup.transform();
+    widgets::Card("MoneyPill", money, topRight, {-20.0f, -34.0f}, {150.0f, 76.0f}, style::kCard,
                   style::kPillRadius);
-    widgets::Coin(widgets::Rect("Coin", root.transform(), topRight, {-114.0f, -50.0f}, {44.0f, 44.0f}));
-    engine::Text& money = widgets::Label(
-        widgets::Rect("MoneyText", root.transform(), topRight, {-34.0f, -34.0f}, {76.0f, 76.0f}), "0",
-        style::kNumberText, style::kInk, engine::TextAnchor::MiddleRight);
+    widgets::Coin(widgets::Rect("Coin", money, topRight, {-114.0f, -50.0f}, {44.0f, 44.0f}));
+    engine::Text& counter =
+        widgets::Label(widgets::Rect("MoneyText", money, topRight, {-34.0f, -34.0f}, {76.0f, 76.0f}), "0",
+                       style::kNumberText, style::kInk, engine::TextAnchor::MiddleRight);
+    engine::Text& gained =
+        widgets::Label(widgets::Rect("GainText", money, topRight, {-20.0f, -116.0f}, {150.0f, 52.0f}), "+0",
+                       style::kNumberText, style::kSuccess);
+    engine::Text& lost =
+        widgets::Label(widgets::Rect("LossText", money, topRight, {-20.0f, -116.0f}, {150.0f, 52.0f}), "-0",
+                       style::kNumberText, kLossRed);
+    gained.gameObject().SetActive(false);
+    lost.gameObject().SetActive(false);
+    auto& counterAnimator = moneyGroup.gameObject().AddComponent<engine::Animator>();
+    counterAnimator.SetController(CounterController());
+    counterAnimator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+
+    // The small burst of coins around the money pill.
+    engine::RectTransform& burst =
+        widgets::Rect("SmallBurst", root.transform(), topRight, {-20.0f, -14.0f}, {150.0f, 116.0f});
+    engine::RectTransform& ring =
+        widgets::Rect("Ring", burst.transform(), kCentre, {0.0f, 0.0f}, {150.0f, 116.0f});
+    for (int i = 0; i < kBurstCoins; ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / kBurstCoins;
+        widgets::Circle(widgets::Rect("Coin" + std::to_string(i), ring.transform(), kCentre,
+                                      {std::cos(angle) * 80.0f, std::sin(angle) * 56.0f}, {22.0f, 22.0f}),
+                        style::kCoinGold);
+    }
+    auto& burstAnimator = burst.gameObject().AddComponent<engine::Animator>();
+    burstAnimator.SetController(BurstController());
+    burstAnimator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    auto& burstRelay = burst.gameObject().AddComponent<AnimEventTriggerDetector>();
+    burst.gameObject().SetActive(false);
 
     auto& panel = go.AddComponent<GamePanelUI>();
+    panel.SetPositiveBanner(BuildBanner("PositiveBanner", root.transform(), "Success", style::kSuccess,
+                                        {"Great!", "Awesome!", "Sparkling!", "So clean!"}));
+    panel.SetNegativeBanner(
+        BuildBanner("NegativeBanner", root.transform(), "Fail", kLossRed, {"Oops!", "Careful!", "Too bad!"}));
     panel.SetPanelType(PanelTypes::GamePanel);
     panel.SetLevelText(engine::Ref<engine::Text>(level));
-    panel.SetScoreText(engine::Ref<engine::Text>(money));
+    panel.SetScoreText(engine::Ref<engine::Text>(counter));
+    panel.SetScoreFeedback(engine::Ref<engine::Text>(gained), engine::Ref<engine::Text>(lost),
+                           engine::Ref<engine::Animator>(counterAnimator));
+    panel.SetSmallFeedbackParticle(engine::Ref<engine::Animator>(burstAnimator),
+                                   engine::Ref<AnimEventTriggerDetector>(burstRelay));
     panel.SetRefreshLevelButton(engine::Ref<engine::Button>(restart));
     panel.SetVibrateButton(engine::Ref<engine::Button>(vibrate));
     panel.SetVibrateToggle(engine::Ref<engine::GameObject>(on), engine::Ref<engine::GameObject>(off));
+    panel.SetHideableObjects(engine::Ref<engine::GameObject>(hideable.gameObject()));
     return panel;
 }
 

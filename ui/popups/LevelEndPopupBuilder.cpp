@@ -18,10 +18,7 @@ using engine::Vector2;
 namespace style = ui_style;
 namespace widgets = ui_widgets;
 
-void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, AnimatedProperty::LocalScaleX, curve);
-    clip.SetCurve(path, AnimatedProperty::LocalScaleY, curve);
-}
+using widgets::ScaleCurve;
 
 }  // namespace
 

@@ -96,4 +96,9 @@ void Coin(engine::RectTransform& rect) {
            ui_style::kCoinShine);
 }
 
+void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const engine::AnimationCurve& curve) {
+    clip.SetCurve(path, engine::AnimatedProperty::LocalScaleX, curve);
+    clip.SetCurve(path, engine::AnimatedProperty::LocalScaleY, curve);
+}
+
 }  // namespace game::ui_widgets

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -44,5 +45,9 @@ engine::Button& RoundButton(const std::string& name, engine::Transform& parent, 
 
 // The primary-money icon: a gold coin with a darker rim and a shine, filling `rect`.
 void Coin(engine::RectTransform& rect);
+
+// Animates the uniform scale (x and y) of the object at `path` in `clip` along `curve`: the
+// pop-in and pop-out of the popups and offers.
+void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const engine::AnimationCurve& curve);
 
 }  // namespace game::ui_widgets

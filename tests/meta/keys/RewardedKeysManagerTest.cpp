@@ -179,14 +179,15 @@ TEST(RewardedKeysManager, CheckKeysAndDoRunsTheActionOnceAtOnceWhenTheLevelEndNe
 
 TEST(RewardedKeysManager, CheckKeysAndDoWithTwoKeysHeldAndABalloonTappedBeforeGoesOnAtOnce) {
     KeyScene scene({.keysHeld = 2});
-    scene.keys->balloonPopped = true;  // tapped during the level
+    scene.keys->balloonPopped = true;                                               // tapped during the level
+    const std::size_t listeners = RewardedKeysManager::RewardedGameClosed.Count();  // the overlays'
     int runs = 0;
     RewardedKeysManager::CheckKeysAndDo([&runs] { ++runs; });
     EXPECT_EQ(runs, 1);
     RewardedKeysManager::RewardedGameClosed.Raise();
     scene.world.StepSeconds(2.0);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(RewardedKeysManager::RewardedGameClosed.Count(), 0u);  // no handler left waiting
+    EXPECT_EQ(RewardedKeysManager::RewardedGameClosed.Count(), listeners);  // no handler left waiting
 }
 
 TEST(RewardedKeysManager, TheThirdKeyPoppedAtTheEndWaitsForTheChestRoomToCloseThenOneSecond) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 
 #include "core/game/GameManager.h"
@@ -13,9 +14,12 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "remoteconfig/client/RemoteConfigService.h"
 #include "services/analytics/sdk/LocalAnalyticsSdks.h"
+#include "services/boot/BootScene.h"
 #include "services/root/JsonLinesFile.h"
 #include "services/root/Qarvel.h"
+#include "services/root/SessionCounter.h"
 #include "ui/manager/PopupTypes.h"
 #include "ui/manager/UIManager.h"
 
@@ -42,7 +46,41 @@ GameTestWorld::GameTestWorld(const std::filesystem::path& dataDir, const std::fu
     BuildMainScene();
 }
 
+GameTestWorld::GameTestWorld(const std::filesystem::path& dataDir, const FromBootScene& boot)
+    : _dataDir(dataDir) {
+    engine::PlayerPrefs::Open(_dataDir);
+    // The services' wall clock: a fixed day, then the game's time plus the time spent away.
+    Vantora::Qarvel::SessionCounter::SetClock([this] {
+        const double seconds = GetEngine().GetTime().unscaledTime + _backgroundSeconds;
+        return Vantora::Qarvel::SessionCounter::TimePoint(
+                   std::chrono::sys_days(std::chrono::year(2026) / 6 / 1)) +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                   std::chrono::duration<double>(seconds));
+    });
+    if (boot.remoteConfigSource) OrvikConfig::RemoteConfigService::SetFetchSource(*boot.remoteConfigSource);
+    if (boot.beforeBoot) boot.beforeBoot();
+    engine::World& world = engine::World::Current();
+    Vantora::Qarvel::RegisterBootScene(world, {.useOfflineServices = false});
+    world.LoadSceneNow(Vantora::Qarvel::kBootSceneName);
+}
+
 GameTestWorld::~GameTestWorld() = default;
+
+bool GameTestWorld::MainSceneLoaded() {
+    return engine::World::Current().FindObjectOfType<GameManager>() != nullptr;
+}
+
+bool GameTestWorld::RunUntilMainSceneLoaded(double maxSeconds) {
+    return RunUntil([] { return MainSceneLoaded(); }, maxSeconds);
+}
+
+void GameTestWorld::SpendInBackground(double seconds) {
+    engine::Ref<Vantora::Qarvel::Qarvel> root = Vantora::Qarvel::Qarvel::Instance();
+    if (!root) throw std::logic_error("GameTestWorld: no services root to send to the background");
+    root->OnApplicationPause(true);
+    _backgroundSeconds += seconds;
+    root->OnApplicationPause(false);
+}
 
 GameManager& GameTestWorld::Game() const {
     auto* game = engine::World::Current().FindObjectOfType<GameManager>();

@@ -14,9 +14,20 @@
 //
 // The Run... helpers step whole frames of 1/60 s and give up after a time limit of game time,
 // returning whether the condition came true.
+//
+// Starting from the boot scene (services/boot/BootScene.h) instead, as the application does:
+//
+//     GameTestWorld game(dir.Path(), GameTestWorld::FromBootScene{.remoteConfigSource = url});
+//     ASSERT_TRUE(game.RunUntilMainSceneLoaded());
+//
+// the constructor loads the boot scene and returns before its first frame; the main scene comes
+// once the remote configuration's first fetch has ended. The services' "now" (SessionCounter) is
+// then a test clock that follows the game's time, and SpendInBackground moves it on while the
+// application is in the background.
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +66,14 @@ public:
     // scene is built (to seed stored values or the configuration).
     explicit GameTestWorld(const std::filesystem::path& dataDir,
                            const std::function<void()>& beforeScene = {});
+
+    struct FromBootScene {
+        // Runs after the preferences are opened and before the boot scene is built.
+        std::function<void()> beforeBoot{};
+        // The remote configuration's URL or file (none: every fetch fails at once).
+        std::optional<std::string> remoteConfigSource{};
+    };
+    GameTestWorld(const std::filesystem::path& dataDir, const FromBootScene& boot);
     ~GameTestWorld();
     GameTestWorld(const GameTestWorld&) = delete;
     GameTestWorld& operator=(const GameTestWorld&) = delete;
@@ -74,6 +93,13 @@ public:
     // Until the level of unwrapped index `levelIndex` has started.
     bool RunUntilLevelStarted(int levelIndex, double maxSeconds = 10.0);
 
+    // Until the main scene has been built and its GameManager is running.
+    bool RunUntilMainSceneLoaded(double maxSeconds = 10.0);
+    static bool MainSceneLoaded();
+    // The application goes to the background for `seconds` of wall time (no frames run), then
+    // comes back.
+    void SpendInBackground(double seconds);
+
     // Taps the template mini-game's target where the player sees it (its screen point through
     // the mini-game camera), through the input system; returns false when there is none to tap.
     bool TapTemplateTarget();
@@ -85,6 +111,7 @@ private:
     std::filesystem::path _dataDir;
     engine::test::TestWorld _world;
     engine::InputSimulator _input;
+    double _backgroundSeconds = 0;  // wall time spent in the background, for the services' clock
 };
 
 }  // namespace game::test

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/root/StandInScreen.h"
 
 namespace Vantora::Qarvel::Production {
 namespace {
@@ -32,14 +33,8 @@ engine::Vector2 Anchor(AdPosition position) {
 }  // namespace
 
 AdBannerBar& AdBannerBar::Create(AdPosition position, int width, int height) {
-    engine::GameObject& root = engine::GameObject::Create("AdBannerBar");
-    engine::World::Current().DontDestroyOnLoad(root);
-    engine::Canvas& rootCanvas = root.AddComponent<engine::Canvas>();
-    rootCanvas.SetSortingOrder(1500);
-    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({540, 960});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    engine::Canvas& rootCanvas = CreateStandInCanvas("AdBannerBar", 1500);
+    engine::GameObject& root = rootCanvas.gameObject();
 
     const engine::Vector2 anchor = Anchor(position);
     const engine::Vector2 size{static_cast<float>(width), static_cast<float>(height)};

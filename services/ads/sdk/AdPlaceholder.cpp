@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/root/StandInScreen.h"
 
 namespace Vantora::Qarvel::Production {
 namespace {
@@ -35,29 +36,15 @@ RectTransform& Place(GameObject& go, Vector2 anchor, Vector2 position, Vector2 s
 
 engine::Text& AddText(GameObject& parent, const char* name, const std::string& text, int fontSize,
                       Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject& go = GameObject::Create(name, &parent.transform());
-    Place(go, anchor, position, size);
-    engine::Text& label = go.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(Ink);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
+    return AddStandInLabel(parent, name, text, fontSize, Ink, anchor, position, size);
 }
 
 }  // namespace
 
 AdPlaceholder& AdPlaceholder::Create(bool rewarded, float seconds) {
-    engine::EventSystem::Current();
-    GameObject& root = GameObject::Create(rewarded ? "RewardedAdPlaceholder" : "InterstitialAdPlaceholder");
-    engine::World::Current().DontDestroyOnLoad(root);
-    engine::Canvas& rootCanvas = root.AddComponent<engine::Canvas>();
-    rootCanvas.SetSortingOrder(2000);
-    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({540, 960});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    engine::Canvas& rootCanvas =
+        CreateStandInCanvas(rewarded ? "RewardedAdPlaceholder" : "InterstitialAdPlaceholder", 2000);
+    GameObject& root = rootCanvas.gameObject();
 
     GameObject& cover = GameObject::Create("Cover", &root.transform());
     RectTransform& full = RectTransform::Require(cover);

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/root/StandInScreen.h"
 
 namespace Vantora::Qarvel::Production {
 namespace {
@@ -31,15 +32,7 @@ RectTransform& Centred(GameObject& go, Vector2 position, Vector2 size) {
 
 engine::Text& AddText(GameObject& parent, const char* name, const std::string& text, int fontSize,
                       Color color, Vector2 position, Vector2 size) {
-    GameObject& go = GameObject::Create(name, &parent.transform());
-    Centred(go, position, size);
-    engine::Text& label = go.AddComponent<engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAnchor::MiddleCenter);
-    label.SetRaycastTarget(false);
-    return label;
+    return AddStandInLabel(parent, name, text, fontSize, color, {0.5f, 0.5f}, position, size);
 }
 
 engine::Button& AddButton(GameObject& parent, const char* name, const char* label, Color fill, Color ink,
@@ -55,16 +48,8 @@ engine::Button& AddButton(GameObject& parent, const char* name, const char* labe
 }  // namespace
 
 ConsentDialog& ConsentDialog::Create() {
-    engine::EventSystem::Current();
-    GameObject& root = GameObject::Create("ConsentDialog");
-    engine::World::Current().DontDestroyOnLoad(root);
-
-    engine::Canvas& rootCanvas = root.AddComponent<engine::Canvas>();
-    rootCanvas.SetSortingOrder(1000);
-    engine::CanvasScaler& scaler = root.AddComponent<engine::CanvasScaler>();
-    scaler.SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler.SetReferenceResolution({540, 960});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    engine::Canvas& rootCanvas = CreateStandInCanvas("ConsentDialog", 1000);
+    GameObject& root = rootCanvas.gameObject();
     rootCanvas.SetEnabled(false);
 
     GameObject& blocker = GameObject::Create("Blocker", &root.transform());

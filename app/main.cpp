@@ -38,6 +38,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Application.h"
+#include "minigames/MiniGames.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Engine.h"
 #include "remoteconfig/client/RemoteConfigService.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
 
     if (options->deepLink) engine::DeepLink::SetLaunchURL(*options->deepLink);
     if (options->remoteConfig) OrvikConfig::RemoteConfigService::SetFetchSource(*options->remoteConfig);
+    game::minigames::RegisterMiniGames();
     Vantora::Qarvel::RegisterBootScene(engine.GetWorld());
     engine.GetWorld().LoadSceneNow(Vantora::Qarvel::kBootSceneName);
     if (options->replay) {

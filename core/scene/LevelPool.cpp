@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/config/GameConfig.h"
 #include "core/config/GameConfigDefaults.h"
 
 namespace game {
@@ -67,12 +68,16 @@ std::optional<LevelData> MakeLevelRecord(LevelIDs id) {
 
 std::vector<LevelData> MakeDefaultLevelPool() {
     std::vector<LevelData> pool;
-    for (LevelIDs id : defaults::LevelOrder()) {
-        const bool known =
-            std::any_of(pool.begin(), pool.end(), [id](const LevelData& r) { return r.LevelID() == id; });
-        if (known) continue;
-        if (auto record = MakeLevelRecord(id)) pool.push_back(std::move(*record));
-    }
+    const auto add = [&pool](const std::vector<LevelIDs>& order) {
+        for (LevelIDs id : order) {
+            const bool known =
+                std::any_of(pool.begin(), pool.end(), [id](const LevelData& r) { return r.LevelID() == id; });
+            if (known) continue;
+            if (auto record = MakeLevelRecord(id)) pool.push_back(std::move(*record));
+        }
+    };
+    add(defaults::LevelOrder());
+    add(GameConfig::LevelOrder());
     return pool;
 }
 

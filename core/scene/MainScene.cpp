@@ -10,7 +10,7 @@
 #include "core/level/LevelManager.h"
 #include "core/minigame/MiniGameHostBuilder.h"
 #include "core/minigame/MiniGameSystemManager.h"
-#include "core/minigame/template/TemplateMiniGameScene.h"
+#include "core/minigame/MiniGameCatalog.h"
 #include "core/scene/LevelPool.h"
 #include "core/screen/ResolutionOptimizer.h"
 #include "core/tools/RewardedObjectManager.h"
@@ -57,7 +57,7 @@ T& Manager(const char* name) {
 
 std::vector<engine::Prefab> TemplatePrefabs(const std::vector<LevelData>& pool) {
     std::vector<engine::Prefab> prefabs;
-    for (MiniGameTypes kind : KindsOf(pool)) prefabs.push_back(MakeTemplateMiniGamePrefab(kind));
+    for (MiniGameTypes kind : KindsOf(pool)) prefabs.push_back(MiniGameCatalog::MakePrefab(kind));
     return prefabs;
 }
 

@@ -24,8 +24,8 @@
 // its wake step initialises the managers and starts the saved level. So when BuildMainScene()
 // returns, the first level's mini-game is running.
 //
-// Every kind without a real mini-game plays the template mini-game
-// (core/minigame/template/TemplateMiniGameScene.h); the host gets one template per kind used.
+// The host gets one template per kind the pool plays, from MiniGameCatalog: the real mini-game
+// where one is registered (minigames/MiniGames.h), else the template stage.
 
 #include "engine/core/World.h"
 

@@ -4,9 +4,11 @@
 #include <set>
 #include <string>
 
+#include "core/config/GameConfig.h"
 #include "core/config/GameConfigDefaults.h"
 #include "core/game/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "core/minigame/MiniGameCatalog.h"
 #include "core/minigame/MiniGameManager.h"
 #include "core/minigame/MiniGameSystemManager.h"
 #include "core/scene/LevelPool.h"
@@ -52,6 +54,34 @@ TEST(MainScene, PlaysEveryPositionOfTheDefaultOrderWithATemplateForEachKind) {
         templateKinds.insert(prefab.PrototypeComponent<MiniGameManager>()->GameType());
     for (const LevelData& level : list) EXPECT_EQ(templateKinds.count(level.MiniGameType()), 1u);
     EXPECT_EQ(templateKinds.size(), KindsOf(list).size());
+}
+
+TEST(MainScene, PlaysAConfiguredOrderWhoseIdentifiersTheBuiltInOrderLacks) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path(), [] { GameConfig::SetLevelOrder({LevelIDs::Qc, LevelIDs::Ea}); });
+
+    const auto& list = GameManager::LevelManager()->Levels();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].LevelID(), LevelIDs::Qc);
+    EXPECT_EQ(list[0].MiniGameType(), MiniGameTypes::StickerPeelAndClean);
+    EXPECT_EQ(list[0].MiniGameLevel(), 2);
+    EXPECT_EQ(GameTestWorld::CurrentMiniGame()->GameType(), MiniGameTypes::StickerPeelAndClean);
+}
+
+engine::Prefab MakeMarkedPrefab() {
+    return engine::Prefab("MarkedWheel", [](engine::GameObject&) {});
+}
+
+TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKind) {
+    engine::test::TestWorld world;
+    EXPECT_FALSE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "TemplateMiniGame_WheelOfFortune");
+
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &MakeMarkedPrefab);
+    EXPECT_TRUE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "MarkedWheel");
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, nullptr);
+    EXPECT_FALSE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
 }
 
 TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {

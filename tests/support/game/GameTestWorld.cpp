@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "minigames/MiniGames.h"
 #include "remoteconfig/client/RemoteConfigService.h"
 #include "services/analytics/sdk/LocalAnalyticsSdks.h"
 #include "services/boot/BootScene.h"
@@ -40,6 +41,7 @@ TempDataDirectory::~TempDataDirectory() {
 
 GameTestWorld::GameTestWorld(const std::filesystem::path& dataDir, const std::function<void()>& beforeScene)
     : _dataDir(dataDir) {
+    minigames::RegisterMiniGames();
     engine::PlayerPrefs::Open(_dataDir);
     Vantora::Qarvel::Qarvel::CreateServicesRoot({.useOfflineServices = false});
     if (beforeScene) beforeScene();
@@ -48,6 +50,7 @@ GameTestWorld::GameTestWorld(const std::filesystem::path& dataDir, const std::fu
 
 GameTestWorld::GameTestWorld(const std::filesystem::path& dataDir, const FromBootScene& boot)
     : _dataDir(dataDir) {
+    minigames::RegisterMiniGames();
     engine::PlayerPrefs::Open(_dataDir);
     // The services' wall clock: a fixed day, then the game's time plus the time spent away.
     Vantora::Qarvel::SessionCounter::SetClock([this] {

@@ -85,6 +85,10 @@ public:
     // The running mini-game; empty between a take-down and the next start.
     static engine::Ref<MiniGameManager> CurrentMiniGame();
 
+    // The fingers of this world: gestures scheduled here reach the game through the input
+    // system and the event system, as a player's would.
+    engine::InputSimulator& Input() { return _input; }
+
     void Step(int frames = 1) { _world.Step(frames); }
     void StepSeconds(double seconds) { _world.StepSeconds(seconds); }
     // Steps until `condition` holds (checked before each frame); false after `maxSeconds`.

@@ -1,0 +1,82 @@
+// Frame times of each mini-game played headless by its scripted player, from the level's start to
+// the level-end popup: the median and the worst frame (targets: under 0.5 ms median, 2 ms worst).
+//
+// Each case is one whole level in the game test world (the whole game: interface, services with
+// their local backends, the main scene), timed frame by frame around Engine::Frame; the player's
+// own look at the scene before each frame is not timed. One benchmark iteration plays the level
+// once; the counters are in milliseconds. Run: build/default/bench/minigame_bench.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/config/GameConfig.h"
+#include "core/config/LevelIDs.h"
+#include "engine/log/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/MiniGamePlayer.h"
+#include "ui/manager/PopupTypes.h"
+#include "ui/manager/UIManager.h"
+
+namespace {
+
+using game::LevelIDs;
+using game::test::GameTestWorld;
+using game::test::MiniGamePlayer;
+
+struct Case {
+    std::string name;
+    std::vector<LevelIDs> order;  // the level played is the last one; the ones before it are played first
+    std::function<std::unique_ptr<MiniGamePlayer>()> makePlayer;
+};
+
+std::vector<Case> Cases() {
+    return {
+    };
+}
+
+void PlayLevel(benchmark::State& state, const Case& c) {
+    engine::log::SetLevel(engine::log::Level::Warning);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        game::test::TempDataDirectory dir;
+        GameTestWorld game(dir.Path(), [&] {
+            game::GameConfig::SetLevelOrder(c.order);
+            engine::PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", static_cast<int>(c.order.size()) - 1);
+        });
+        auto player = c.makePlayer();
+        frames.clear();
+        const auto ended = [] { return game::UIManager::ActivePopupType() == game::PopupTypes::LevelEndPopup; };
+        for (int i = 0; i < 60 * 120 && !ended(); ++i) {
+            player->BeforeFrame(game.Input());
+            const auto start = std::chrono::steady_clock::now();
+            game.GetEngine().Frame(GameTestWorld::kFrame);
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (!ended()) state.SkipWithError("the player did not finish the level in two minutes of game time");
+    }
+    if (frames.empty()) return;
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["worst_ms"] = sorted.back();
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+
+const bool kRegistered = [] {
+    for (const Case& c : Cases())
+        benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(), [c](benchmark::State& s) { PlayLevel(s, c); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,27 @@
+#pragma once
+// A scripted player of one mini-game, for the end-to-end tests and the frame-time benchmark.
+//
+// Before every frame the player looks at the running mini-game the way a player does (what is on
+// screen: objects' screen points through the mini-game camera, what is still dirty) and schedules
+// its next gestures on the world's fingers (engine::InputSimulator). Gestures reach the game
+// through the input system and the event system, exactly as touches do; a player never calls
+// into the mini-game. A player keeps to its own mini-game: it finds it with
+// MiniGameSystemManager::CurrentMiniGameManager and does nothing while another one runs.
+
+#include "engine/input/InputSimulator.h"
+
+namespace game::test {
+
+class GameTestWorld;
+
+class MiniGamePlayer {
+public:
+    virtual ~MiniGamePlayer() = default;
+    // Called before each frame while a level runs.
+    virtual void BeforeFrame(engine::InputSimulator& fingers) = 0;
+};
+
+// Runs frames with `player` until the level-end popup shows; false after `maxSeconds` of game time.
+bool PlayUntilLevelEnd(GameTestWorld& game, MiniGamePlayer& player, double maxSeconds = 60.0);
+
+}  // namespace game::test

@@ -37,8 +37,7 @@ struct Case {
 };
 
 std::vector<Case> Cases() {
-    return {
-    };
+    return {};
 }
 
 void PlayLevel(benchmark::State& state, const Case& c) {
@@ -52,12 +51,15 @@ void PlayLevel(benchmark::State& state, const Case& c) {
         });
         auto player = c.makePlayer();
         frames.clear();
-        const auto ended = [] { return game::UIManager::ActivePopupType() == game::PopupTypes::LevelEndPopup; };
+        const auto ended = [] {
+            return game::UIManager::ActivePopupType() == game::PopupTypes::LevelEndPopup;
+        };
         for (int i = 0; i < 60 * 120 && !ended(); ++i) {
             player->BeforeFrame(game.Input());
             const auto start = std::chrono::steady_clock::now();
             game.GetEngine().Frame(GameTestWorld::kFrame);
-            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            frames.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         if (!ended()) state.SkipWithError("the player did not finish the level in two minutes of game time");
     }
@@ -71,7 +73,8 @@ void PlayLevel(benchmark::State& state, const Case& c) {
 
 const bool kRegistered = [] {
     for (const Case& c : Cases())
-        benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(), [c](benchmark::State& s) { PlayLevel(s, c); })
+        benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(),
+                                     [c](benchmark::State& s) { PlayLevel(s, c); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
     return true;

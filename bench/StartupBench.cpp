@@ -1,6 +1,7 @@
 // Headless start-up from nothing to the first level running: the engine, the player's
 // preferences opened on an empty data directory (a fresh install), the services root, the main
-// scene's build and GameManager's wake, which starts the first mini-game. Target: under 100 ms.
+// scene's build (with the mini-games' templates) and GameManager's wake, which starts the first
+// mini-game. Target: under 100 ms.
 // The median of the repetitions is the figure to read (BM_StartUp_median); the data directory's
 // creation and removal and the engine's teardown are not timed.
 
@@ -17,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Engine.h"
+#include "minigames/MiniGames.h"
 #include "services/root/Qarvel.h"
 
 namespace {
@@ -41,6 +43,7 @@ void BM_StartUp(benchmark::State& state) {
         engine.emplace();
         engine::PlayerPrefs::Open(dir);
         Vantora::Qarvel::Qarvel::CreateServicesRoot();
+        game::minigames::RegisterMiniGames();
         game::BuildMainScene();
         benchmark::DoNotOptimize(game::MiniGameSystemManager::CurrentMiniGameManager.Get());
 

@@ -38,7 +38,8 @@ public:
 private:
     static float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
     float Value(int x, int y) const {
-        return _values[static_cast<std::size_t>(std::min(y, _rows - 1) * _columns + std::min(x, _columns - 1))];
+        return _values[static_cast<std::size_t>(std::min(y, _rows - 1) * _columns +
+                                                std::min(x, _columns - 1))];
     }
 
     float _cell;

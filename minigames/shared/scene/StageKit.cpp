@@ -35,7 +35,8 @@ std::function<void(ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
     };
 }
 
-std::function<void(ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh, const Color& color, float gloss) {
+std::function<void(ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh, const Color& color,
+                                          float gloss) {
     return Shape(std::move(mesh), Lit(color, gloss));
 }
 

@@ -35,8 +35,8 @@ std::shared_ptr<engine::Material> Unlit(const engine::Color& color);
 // A mesh step: MeshFilter with `mesh` and MeshRenderer with `material` (or a new Lit(color)).
 std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
                                                   std::shared_ptr<engine::Material> material);
-std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh, const engine::Color& color,
-                                                  float gloss = 0.25f);
+std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
+                                                  const engine::Color& color, float gloss = 0.25f);
 
 // A scene's light: a gradient sky, a flat ambient and one soft directional sun.
 struct Lighting {
@@ -55,9 +55,9 @@ void ApplyLighting(engine::ObjectBuilder& root, MiniGameManager& manager, const 
 
 struct CameraPose {
     engine::Vector3 position;
-    engine::Vector3 euler;             // degrees
-    float fieldOfView = 52.0f;         // perspective
-    float orthographicSize = 0.0f;     // > 0: orthographic with this half-height
+    engine::Vector3 euler;          // degrees
+    float fieldOfView = 52.0f;      // perspective
+    float orthographicSize = 0.0f;  // > 0: orthographic with this half-height
     engine::Color background{0.88f, 0.94f, 1.0f};
 };
 

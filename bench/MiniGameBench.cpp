@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "ui/manager/PopupTypes.h"
 #include "ui/manager/UIManager.h"
@@ -36,8 +37,19 @@ struct Case {
     std::function<std::unique_ptr<MiniGamePlayer>()> makePlayer;
 };
 
+template <class Player>
+std::function<std::unique_ptr<MiniGamePlayer>()> Make() {
+    return [] { return std::make_unique<Player>(); };
+}
+
+// Each level is played second (after a carpet level), where the tool picker shows.
 std::vector<Case> Cases() {
-    return {};
+    using enum LevelIDs;
+    return {
+        {"HandheldCleaner_Na", {Ea, Na}, Make<game::test::HandheldCleanerPlayer>()},
+        {"HandheldCleaner_Nb", {Ea, Nb}, Make<game::test::HandheldCleanerPlayer>()},
+        {"HandheldCleaner_Nc", {Ea, Nc}, Make<game::test::HandheldCleanerPlayer>()},
+    };
 }
 
 void PlayLevel(benchmark::State& state, const Case& c) {
@@ -71,15 +83,21 @@ void PlayLevel(benchmark::State& state, const Case& c) {
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 
-const bool kRegistered = [] {
+void RegisterCases() {
     for (const Case& c : Cases())
         benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(),
                                      [c](benchmark::State& s) { PlayLevel(s, c); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-    return true;
-}();
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterCases();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#include "minigames/handheldcleaner/HandheldCleanerController.h"
+
+#include "core/haptics/VibrationManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "minigames/handheldcleaner/HandheldVacuumCleaner.h"
+#include "minigames/shared/mover/LagFollowSettings.h"
+
+namespace game::handheldcleaner {
+
+HandheldCleanerController::HandheldCleanerController()
+    : LagFollowMover(LagFollowSettings::HandheldCleaner()) {}
+
+void HandheldCleanerController::OnToolPressed() {
+    SetSwitch(true);
+    VibrationManager::Vibrate(HapticFeedbackTypes::HeavyImpact);
+}
+
+void HandheldCleanerController::OnToolReleased() {
+    SetSwitch(false);
+}
+
+void HandheldCleanerController::SetSwitch(bool on) {
+    if (HandheldVacuumCleaner* trigger = _handheldCleaner.Get()) {
+        // The trigger takes its collider at its Start; a press before that uses the object's own.
+        engine::Collider* collider = trigger->Collider().Get();
+        if (!collider) collider = trigger->gameObject().GetComponent<engine::Collider>();
+        if (collider) collider->SetEnabled(on);
+    }
+    if (engine::MeshRenderer* indicator = _meshRenderer.Get()) {
+        if (auto material = indicator->SharedMaterial())
+            material->SetColor(on ? SwitchButtonColors::On() : SwitchButtonColors::Off());
+    }
+    if (engine::GameObject* effect = _runningEffect.Get()) effect->SetActive(on);
+}
+
+}  // namespace game::handheldcleaner

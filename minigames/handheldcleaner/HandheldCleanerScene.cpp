@@ -1,0 +1,125 @@
+#include "minigames/handheldcleaner/HandheldCleanerScene.h"
+
+#include <vector>
+
+#include "core/config/MiniGameTypes.h"
+#include "engine/core/ObjectBuilder.h"
+#include "engine/math/Color.h"
+#include "engine/particles/ParticleSystem.h"
+#include "minigames/handheldcleaner/HandheldCleanerLevels.h"
+#include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
+#include "minigames/handheldcleaner/HandheldCleanerTools.h"
+#include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
+#include "minigames/shared/scene/MiniGameCanvas.h"
+#include "minigames/shared/scene/StageKit.h"
+#include "minigames/shared/toolset/ToolSetHandler.h"
+#include "minigames/shared/toolset/ToolSetStrip.h"
+#include "minigames/shared/vacuum/VacuumInputManager.h"
+
+namespace game::handheldcleaner {
+
+using engine::Color;
+using engine::ObjectBuilder;
+
+namespace {
+
+// A soft morning sun over a warm room.
+stage::Lighting RoomLight() {
+    stage::Lighting light;
+    light.skyTop = {0.62f, 0.80f, 0.98f};
+    light.skyHorizon = {0.98f, 0.95f, 0.90f};
+    light.skyGround = {0.96f, 0.90f, 0.82f};
+    light.ambient = {0.40f, 0.37f, 0.34f};
+    light.sunColor = {1.0f, 0.96f, 0.88f};
+    light.sunEuler = {55.0f, 25.0f, 0.0f};
+    light.sunIntensity = 0.85f;
+    return light;
+}
+
+// Looks down at the work area from the player's side; the area fills the upper two thirds of the
+// portrait screen and the bottom third, where the thumb drags, shows only the surface's edge. It
+// stands a little right of the area's centre, so the tool picker's column in the lower right
+// covers none of the items.
+stage::CameraPose WorkAreaCamera() {
+    stage::CameraPose pose;
+    pose.position = {0.25f, 6.5f, -3.9f};
+    pose.euler = {63.0f, 0.0f, 0.0f};
+    pose.fieldOfView = 54.0f;
+    pose.background = {0.98f, 0.95f, 0.90f};
+    return pose;
+}
+
+// Gold, white and mint sparkles bursting over the clean surface.
+void BuildCleanParticle(ObjectBuilder& b) {
+    b.At(kWorkAreaCentre + engine::Vector3(0.0f, 0.3f, 0.0f)).Euler({-90.0f, 0.0f, 0.0f});
+    auto& system = b.Get().AddComponent<engine::ParticleSystem>();
+    engine::MainModule& main = system.Main();
+    main.duration = 0.6f;
+    main.loop = false;
+    main.startLifetime = engine::MinMaxCurve(0.7f, 1.3f);
+    main.startSpeed = engine::MinMaxCurve(1.5f, 3.6f);
+    main.startSize = engine::MinMaxCurve(0.08f, 0.2f);
+    main.startColor = engine::MinMaxGradient(Color(1.0f, 0.86f, 0.30f), Color(0.75f, 1.0f, 0.88f));
+    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
+    main.maxParticles = 160;
+    engine::EmissionModule& emission = system.Emission();
+    emission.rateOverTime = 0.0f;
+    emission.bursts = {engine::ParticleBurst{0.0f, 90}, engine::ParticleBurst{0.15f, 50}};
+    engine::ShapeModule& shape = system.Shape();
+    shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
+    shape.radius = 0.6f;
+    b.Active(false);
+}
+
+}  // namespace
+
+engine::Prefab MakeHandheldCleanerPrefab() {
+    return engine::Prefab("HandheldCleaner", [](engine::GameObject& rootObject) {
+        ObjectBuilder root(rootObject);
+        auto& manager = rootObject.AddComponent<HandheldCleanerMinigameManager>();
+        manager.SetGameType(MiniGameTypes::HandheldCleaner);
+        stage::ApplyLighting(root, manager, RoomLight());
+        manager.Camera =
+            engine::Ref<engine::Camera>(stage::AddCamera(root, kHandheldCameraName, WorkAreaCamera()));
+
+        // The canvas first: every tool listens to its one relay input.
+        engine::Canvas& canvas = stage::AddCanvas(root, "HandheldCanvas");
+        manager.Canvas = engine::Ref<engine::Canvas>(canvas);
+        engine::GameObject& surface = stage::AddInputSurface(canvas, kInputSurfaceName);
+        const engine::Ref<RelayInput> input(surface.AddComponent<VacuumInputManager>());
+
+        std::vector<RewardedObject> variants(kToolVariantCount);
+        root.Child("Levels", [&](ObjectBuilder& levels) {
+            for (int index = 0; index < kLevelCount; ++index) {
+                HandheldLevelBehaviour& level = BuildLevel(levels, index, input);
+                manager.HandheldLevelBehaviours.emplace_back(level);
+                for (int variant = 0; variant < kToolVariantCount; ++variant)
+                    if (engine::GameObject* tool = level.Tools[static_cast<std::size_t>(variant)].Get())
+                        variants[static_cast<std::size_t>(variant)].ObjectPieces.emplace_back(
+                            tool->transform());
+            }
+        });
+        for (int variant = 0; variant < kToolVariantCount; ++variant)
+            variants[static_cast<std::size_t>(variant)].Icon = MakeToolIcon(variant);
+
+        root.Child(kCleanParticleName, [&](ObjectBuilder& b) {
+            BuildCleanParticle(b);
+            manager.CleanParticle = engine::Ref<engine::GameObject>(b.Get());
+        });
+
+        auto& toolSet = rootObject.AddComponent<ToolSetHandler>();
+        toolSet.SetRewardedObjects(std::move(variants));
+        toolSet.SetCoinObjectPrice(kBoughtToolPrice);
+        // The column stands in the lower right, beside the thumb's area and below the items.
+        ToolSetStripOptions strip;
+        strip.anchor = {1.0f, 0.0f};
+        strip.position = {-10.0f, 112.0f};
+        strip.buttonDiameter = 80.0f;
+        BuildToolSetStrip(canvas, toolSet, strip);
+        manager.ToolSetHandler = engine::Ref<ToolSetHandler>(toolSet);
+
+        rootObject.SetActive(false);
+    });
+}
+
+}  // namespace game::handheldcleaner

@@ -178,17 +178,19 @@ ToolSetUi& BuildToolSetStrip(engine::Canvas& canvas, ToolSetHandler& handler,
         AddPriceLook("PriceLocked", priceTag.transform(), tagSize, kPriceTooHigh, style::kInkOnAccent);
     tags[1] = engine::Ref(&priceTag.gameObject());
     // Variant 2: the video tag, pulsing by its own animator until the variant is won.
+    // Wide enough for the camera mark and the word on the smallest buttons.
+    const Vector2 videoTagSize{std::max(tagSize.x, 126.0f), kTagHeight};
     engine::RectTransform& videoTag =
-        w::Rect("Tag", roots[2]->transform(), {0.5f, 0.0f}, tagPosition, tagSize);
+        w::Rect("Tag", roots[2]->transform(), {0.5f, 0.0f}, tagPosition, videoTagSize);
     w::Box(videoTag, kVideoTag, kTagHeight * 0.5f);
     engine::RectTransform& camera =
         w::Rect("Camera", videoTag.transform(), {0.0f, 0.5f}, {14.0f, 0.0f}, {20.0f, 15.0f});
     w::Box(camera, style::kInkOnAccent, 4.0f);
     w::Box(w::Rect("Lens", camera.transform(), {1.0f, 0.5f}, {6.0f, 0.0f}, {7.0f, 11.0f}),
            style::kInkOnAccent, 2.0f);
-    w::Label(
-        w::Rect("Text", videoTag.transform(), {1.0f, 0.5f}, {-8.0f, 0.0f}, {tagSize.x - 50.0f, kTagHeight}),
-        "VIDEO", style::kBodyText - 6, style::kInkOnAccent);
+    w::Label(w::Rect("Text", videoTag.transform(), {1.0f, 0.5f}, {-8.0f, 0.0f},
+                     {videoTagSize.x - 50.0f, kTagHeight}),
+             "VIDEO", style::kBodyText - 6, style::kInkOnAccent);
     tags[2] = engine::Ref(&videoTag.gameObject());
     engine::Animator& videoAnimator = roots[2]->gameObject().AddComponent<engine::Animator>();
     videoAnimator.SetController(MakeVideoTagController());

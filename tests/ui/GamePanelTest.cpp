@@ -27,16 +27,16 @@ protected:
 TEST_F(GamePanelTest, TheRestartButtonRaisesItsEventOncePerTapAlsoAfterThePanelReopened) {
     auto restarts = Count(GamePanelUI::RestartLevelClicked);
 
-    Tap("Hideable/RestartButton");
+    Tap("Hideable/RestartGroup/RestartButton");
     EXPECT_EQ(*restarts, 1);
 
     ui->ClosePanel(PanelTypes::GamePanel);
     ui->OpenPanel(PanelTypes::GamePanel);
-    Tap("Hideable/RestartButton");
+    Tap("Hideable/RestartGroup/RestartButton");
     EXPECT_EQ(*restarts, 2);
 
     const engine::Vector2 where =
-        ScreenCentre(*Part("Hideable/RestartButton").GetComponent<engine::Button>());
+        ScreenCentre(*Part("Hideable/RestartGroup/RestartButton").GetComponent<engine::Button>());
     ui->ClosePanel(PanelTypes::GamePanel);
     input.Tap(where);
     world.Step(3);

@@ -178,7 +178,10 @@ GamePanelUI& BuildGamePanel(engine::Transform& parent) {
     // What hides under popups and offers: the buttons and the caption.
     engine::RectTransform& hideable = widgets::Fill("Hideable", root.transform());
     engine::Transform& group = hideable.transform();
-    engine::Button& restart = widgets::RoundButton("RestartButton", group, topLeft, {24.0f, -30.0f}, kButton);
+    // The restart button and its shadow share one object, so hiding the button hides both.
+    engine::Transform& restartGroup = widgets::Fill("RestartGroup", group).transform();
+    engine::Button& restart =
+        widgets::RoundButton("RestartButton", restartGroup, topLeft, {24.0f, -30.0f}, kButton);
     RestartIcon(restart.transform());
     engine::Button& vibrate =
         widgets::RoundButton("VibrateButton", group, topLeft, {24.0f, -134.0f}, kButton);
@@ -242,7 +245,8 @@ GamePanelUI& BuildGamePanel(engine::Transform& parent) {
                            engine::Ref<engine::Animator>(counterAnimator));
     panel.SetSmallFeedbackParticle(engine::Ref<engine::Animator>(burstAnimator),
                                    engine::Ref<AnimEventTriggerDetector>(burstRelay));
-    panel.SetRefreshLevelButton(engine::Ref<engine::Button>(restart));
+    panel.SetRefreshLevelButton(engine::Ref<engine::Button>(restart),
+                                engine::Ref<engine::GameObject>(restartGroup.gameObject()));
     panel.SetVibrateButton(engine::Ref<engine::Button>(vibrate));
     panel.SetVibrateToggle(engine::Ref<engine::GameObject>(on), engine::Ref<engine::GameObject>(off));
     panel.SetHideableObjects(engine::Ref<engine::GameObject>(hideable.gameObject()));

@@ -254,15 +254,21 @@ void GamePanelUI::RefreshVibrationToggle() {
     if (auto* off = _vibrateOff.Get()) off->SetActive(!enabled);
 }
 
+engine::GameObject* GamePanelUI::RestartButtonObject() const {
+    if (auto* shown = _refreshLevelShown.Get()) return shown;
+    auto* button = _refreshLevelButton.Get();
+    return button ? &button->gameObject() : nullptr;
+}
+
 void GamePanelUI::SetRestartButtonActive(bool active) {
-    if (auto* button = _refreshLevelButton.Get()) button->gameObject().SetActive(active);
+    if (auto* shown = RestartButtonObject()) shown->SetActive(active);
 }
 
 void GamePanelUI::OnChestRoomOpened() {
     if (ChestroomOpen) return;  // already waiting for the close: keep the state from before
     ChestroomOpen = true;
-    auto* button = _refreshLevelButton.Get();
-    _restartActiveBeforeChestRoom = button && button->gameObject().ActiveSelf();
+    const auto* shown = RestartButtonObject();
+    _restartActiveBeforeChestRoom = shown && shown->ActiveSelf();
     SetRestartButtonActive(false);
     _chestRoomClosedSubscription = Keys::RewardedGameClosed.Subscribe([this] {
         ChestroomOpen = false;

@@ -110,8 +110,12 @@ public:
         _heavenSmallFeedbackParticle = std::move(animator);
         _heavenSmallFeedbackParticleAnimEventTrigger = std::move(relay);
     }
-    void SetRefreshLevelButton(engine::Ref<engine::Button> button) {
+    // The restart button and the object shown and hidden with it (the button with its shadow;
+    // the button's own object when none is given).
+    void SetRefreshLevelButton(engine::Ref<engine::Button> button,
+                               engine::Ref<engine::GameObject> shown = {}) {
         _refreshLevelButton = std::move(button);
+        _refreshLevelShown = std::move(shown);
     }
     void SetVibrateButton(engine::Ref<engine::Button> button) { _vibrateButton = std::move(button); }
     void SetVibrateToggle(engine::Ref<engine::GameObject> on, engine::Ref<engine::GameObject> off) {
@@ -150,6 +154,7 @@ private:
 
     void RefreshVibrationToggle();
     void SetRestartButtonActive(bool active);
+    engine::GameObject* RestartButtonObject() const;
     void OnChestRoomOpened();
     TweenWrapper Wait(float seconds, void (*step)(GamePanelUI&));
 
@@ -163,6 +168,7 @@ private:
     engine::Ref<engine::Animator> _heavenSmallFeedbackParticle;
     engine::Ref<AnimEventTriggerDetector> _heavenSmallFeedbackParticleAnimEventTrigger;
     engine::Ref<engine::Button> _refreshLevelButton;
+    engine::Ref<engine::GameObject> _refreshLevelShown;
     engine::Ref<engine::Button> _vibrateButton;
     engine::Ref<engine::GameObject> _vibrateOn;
     engine::Ref<engine::GameObject> _vibrateOff;

@@ -100,7 +100,7 @@ protected:
     // Restarts the level with the restart button, as the player would; the offering template now
     // plays it.
     void RestartLevel() {
-        Tap(Panel().transform().Find("Hideable/RestartButton")->gameObject());
+        Tap(Panel().transform().Find("Hideable/RestartGroup/RestartButton")->gameObject());
         ASSERT_TRUE(GameTestWorld::CurrentMiniGame());
     }
     RewardedPopupBase& Offer(Type type) {

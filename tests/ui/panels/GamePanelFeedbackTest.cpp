@@ -169,7 +169,7 @@ TEST_F(GamePanelFeedbackTest, ASmallGainDuringABurstDoesNotRestartIt) {
 }
 
 TEST_F(GamePanelFeedbackTest, TheChestRoomHidesTheRestartButtonAndRestoresItsStateBefore) {
-    engine::GameObject& restart = Part("Hideable/RestartButton");
+    engine::GameObject& restart = Part("Hideable/RestartGroup");  // the button with its shadow
     for (bool hiddenBefore : {false, true}) {
         SCOPED_TRACE(hiddenBefore ? "hidden by the mini-game" : "shown");
         if (hiddenBefore) MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Raise();

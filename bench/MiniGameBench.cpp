@@ -22,6 +22,7 @@
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
+#include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "ui/manager/PopupTypes.h"
 #include "ui/manager/UIManager.h"
 
@@ -49,6 +50,12 @@ std::vector<Case> Cases() {
         {"HandheldCleaner_Na", {Ea, Na}, Make<game::test::HandheldCleanerPlayer>()},
         {"HandheldCleaner_Nb", {Ea, Nb}, Make<game::test::HandheldCleanerPlayer>()},
         {"HandheldCleaner_Nc", {Ea, Nc}, Make<game::test::HandheldCleanerPlayer>()},
+        {"StickerPeelAndClean_Qa", {Ea, Qa}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"StickerPeelAndClean_Qb", {Ea, Qb}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"StickerPeelAndClean_Qc", {Ea, Qc}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"StickerPeelAndClean_Cloth_Sa", {Ea, Sa}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"StickerPeelAndClean_Cloth_Sb", {Ea, Sb}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"StickerPeelAndClean_Cloth_Sc", {Ea, Sc}, Make<game::test::StickerPeelAndCleanPlayer>()},
     };
 }
 

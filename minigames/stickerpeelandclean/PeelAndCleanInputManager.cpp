@@ -1,0 +1,114 @@
+#include "minigames/stickerpeelandclean/PeelAndCleanInputManager.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "minigames/stickerpeelandclean/PeelAndCleanStickerBehaviour.h"
+
+namespace game::stickerpeelandclean {
+
+namespace {
+
+engine::Vector3 Flat(const engine::Vector2& v) {
+    return engine::Vector3(v.x, v.y, 0.0f);
+}
+
+void Remove(std::vector<int>& list, int pointerId) {
+    const auto it = std::find(list.begin(), list.end(), pointerId);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void PeelAndCleanInputManager::SetSticker(PeelAndCleanStickerBehaviour& sticker) {
+    _sticker = engine::Ref<PeelAndCleanStickerBehaviour>(sticker);
+}
+
+void PeelAndCleanInputManager::Awake() {
+    _touchCanceled = true;
+}
+
+bool PeelAndCleanInputManager::Listed(int pointerId) {
+    const std::vector<int>& list = TouchIdList.Get();
+    return std::find(list.begin(), list.end(), pointerId) != list.end();
+}
+
+void PeelAndCleanInputManager::Unlist(int pointerId) {
+    Remove(TouchIdList.Mutable(), pointerId);
+}
+
+bool PeelAndCleanInputManager::IsPressing(int pointerId) {
+    for (const engine::Touch& touch : engine::Input::Touches())
+        if (touch.fingerId == pointerId) return touch.phase == engine::TouchPhase::Began;
+    return false;
+}
+
+bool PeelAndCleanInputManager::Interactable() const {
+    const PeelAndCleanStickerBehaviour* sticker = _sticker.Get();
+    return sticker && sticker->IsInteractable;
+}
+
+void PeelAndCleanInputManager::OnPointerDown(const engine::PointerEventPtr& eventData) {
+    if (TouchIdList->empty()) {
+        _lastTouchPosition = Flat(eventData->position);
+        ObjectSelected.Raise(eventData);
+        _currentActiveTouch = eventData;
+    }
+    if (!Listed(eventData->pointerId)) TouchIdList.Mutable().push_back(eventData->pointerId);
+    if (std::find(_ownFingers.begin(), _ownFingers.end(), eventData) == _ownFingers.end())
+        _ownFingers.push_back(eventData);
+}
+
+void PeelAndCleanInputManager::OnPointerUp(const engine::PointerEventPtr& eventData) {
+    Unlist(eventData->pointerId);
+    std::erase(_ownFingers, eventData);
+    if (!_currentActiveTouch) return;
+    if (_ownFingers.empty()) {
+        // The last finger on this sticker lifted: it lets go, whatever other stickers hold.
+        ObjectReleased.Raise(Flat(eventData->delta));
+        _currentActiveTouch.reset();
+    } else if (_currentActiveTouch == eventData) {
+        // Another finger that pressed this sticker keeps it (never a finger of another sticker).
+        _currentActiveTouch = _ownFingers.front();
+    }
+}
+
+void PeelAndCleanInputManager::OnDrag(const engine::PointerEventPtr& eventData) {
+    if (!TouchIdList->empty() && _currentActiveTouch && _currentActiveTouch == eventData)
+        PointerDrag.Raise(eventData);
+}
+
+void PeelAndCleanInputManager::OnPointerEnter(const engine::PointerEventPtr& eventData) {
+    if (Listed(eventData->pointerId) || !Interactable() || IsPressing(eventData->pointerId)) return;
+    _pointerId = eventData->pointerId;
+    TouchIdList.Mutable().push_back(eventData->pointerId);
+    _thisSnaps = true;
+    _lastTouchPosition = Flat(eventData->position);
+    ObjectSelected.Raise(eventData);
+}
+
+void PeelAndCleanInputManager::Update() {
+    const std::vector<engine::Touch>& touches = engine::Input::Touches();
+    if (touches.empty()) {
+        TouchIdList.Mutable().clear();
+        _ownFingers.clear();
+        _currentActiveTouch.reset();
+    }
+    if (!_thisSnaps || !Interactable()) return;
+    _touchCanceled = true;
+    for (int i = 0; i < static_cast<int>(touches.size()); ++i) {
+        if (touches[static_cast<std::size_t>(i)].fingerId != _pointerId) continue;
+        _touchCanceled = false;
+        _indexOfTouch = i;
+    }
+    if (_touchCanceled) {
+        _thisSnaps = false;
+        Unlist(_pointerId);
+        ObjectReleased.Raise(_lastTouchPosition);
+        return;
+    }
+    _lastTouchPosition = Flat(touches[static_cast<std::size_t>(_indexOfTouch)].position);
+    SnapAndDrag.Raise(_lastTouchPosition);
+}
+
+}  // namespace game::stickerpeelandclean

@@ -1,0 +1,139 @@
+// Holding, releasing and peeling one sticker (fingers through the event system): the curl lags
+// the progress by one step, the sticker comes off strictly above 100 and is pushed to its side,
+// an early release springs it back, a new grab stops the spring-back, a peeled sticker ignores
+// fingers, and a landed one shrinks away once.
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/minigames/stickerpeelandclean/StickerRig.h"
+
+namespace game::stickerpeelandclean::test {
+namespace {
+
+using Preset = engine::HapticPatterns::PresetType;
+
+float CurlWeight(const PeelAndCleanStickerBehaviour& sticker) {
+    return sticker.gameObject().GetComponent<engine::SkinnedMeshRenderer>()->GetBlendShapeWeight(
+        PeelAndCleanStickerBehaviour::kCurlBlendShape);
+}
+
+TEST(StickerPeel, HoldingCurlsOneStepBehindAndPeelsAboveAHundredTowardsItsSide) {
+    StickerRig rig({TwoStickerPhone("T", 4.0f)});
+    PeelAndCleanStickerBehaviour& left = rig.Sticker(0);
+    int peels = 0;
+    engine::Subscription counted = left.OnPeeled.Subscribe([&] { ++peels; });
+
+    rig.fingers.Press(0, rig.OnSticker(0));
+    rig.world.Step(10);
+    EXPECT_EQ(left.ShapeValue(), 40.0f);
+    EXPECT_EQ(CurlWeight(left), 36.0f) << "the shape shows the progress of the step before";
+
+    rig.world.Step(15);  // progress 100: not yet off
+    EXPECT_EQ(left.ShapeValue(), 100.0f);
+    EXPECT_TRUE(left.IsInteractable);
+    EXPECT_EQ(peels, 0);
+    rig.world.Step(1);  // 104
+    EXPECT_EQ(peels, 1);
+    EXPECT_FALSE(left.IsInteractable);
+    EXPECT_FALSE(left.IsPeeling());
+    const auto* body = left.gameObject().GetComponent<engine::Rigidbody>();
+    EXPECT_FALSE(body->IsKinematic());
+    rig.world.Step(3);
+    EXPECT_LT(body->Velocity().x, -1.0f) << "pushed along world -x";
+
+    // Lifting the finger and pressing again does nothing to a peeled sticker.
+    rig.fingers.Release(0);
+    rig.world.StepSeconds(0.3);
+    const int warnings = rig.Presets(Preset::Warning);
+    rig.fingers.Tap(rig.OnSticker(0));
+    rig.world.Step(5);
+    EXPECT_EQ(rig.Presets(Preset::Warning), warnings);
+    EXPECT_EQ(peels, 1);
+}
+
+// A speed of 2.25 reaches 99 in 44 frames; its soft ticks (at 36 and 72) leave the haptics'
+// 0.2-s lock free again by the release, so the warning is not swallowed by the cooldown.
+TEST(StickerPeel, ReleasedAt99TheStickerWarnsAndFallsBackFlatOverItsStickBackTime) {
+    StickerRig rig({TwoStickerPhone("T", 2.25f)});
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(1);
+    rig.fingers.Press(0, rig.OnSticker(1));
+    rig.world.Step(44);
+    ASSERT_EQ(sticker.ShapeValue(), 99.0f);
+    rig.fingers.Release(0);
+    rig.world.Step(1);
+    EXPECT_FALSE(sticker.IsPeeling());
+    EXPECT_EQ(rig.Presets(Preset::Warning), 1);
+    rig.world.Step(8);  // part of the way back
+    EXPECT_GT(sticker.ShapeValue(), 0.0f);
+    EXPECT_LT(sticker.ShapeValue(), 96.0f);
+    EXPECT_EQ(CurlWeight(sticker), sticker.ShapeValue()) << "each step writes the shape and the progress";
+    rig.world.StepSeconds(0.35);
+    EXPECT_EQ(sticker.ShapeValue(), 0.0f);
+    EXPECT_EQ(CurlWeight(sticker), 0.0f);
+    EXPECT_TRUE(sticker.IsInteractable);
+}
+
+// Without cancelling, the running spring-back would overwrite the progress of the new hold
+// until it ended; the new hold peels on from where the sticker is.
+TEST(StickerPeel, GrabbingAStickerThatSpringsBackStopsTheSpringBack) {
+    StickerRig rig;
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(0);
+    rig.fingers.Press(0, rig.OnSticker(0));
+    rig.world.Step(30);  // 60
+    rig.fingers.Release(0);
+    rig.world.Step(4);
+    const float springing = sticker.ShapeValue();
+    ASSERT_LT(springing, 60.0f);
+    ASSERT_GT(springing, 0.0f);
+
+    rig.fingers.Press(0, rig.OnSticker(0));
+    rig.world.Step(10);
+    EXPECT_TRUE(sticker.IsPeeling());
+    EXPECT_GT(sticker.ShapeValue(), springing + 15.0f);
+    rig.world.StepSeconds(0.5);  // longer than the spring-back would have run
+    EXPECT_FALSE(sticker.IsInteractable) << "the hold peeled it off";
+}
+
+TEST(StickerPeel, APeeledStickerLandsBesideThePhoneAndShrinksAwayOnce) {
+    StickerRig rig({TwoStickerPhone("T", 10.0f)});
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(1);
+    rig.fingers.Press(0, rig.OnSticker(1));
+    rig.world.Step(12);
+    rig.fingers.Release(0);
+    ASSERT_FALSE(sticker.IsInteractable);
+
+    double waited = 0;
+    while (!sticker.HasLanded() && waited < 3.0) {
+        rig.world.Step();
+        waited += engine::test::TestWorld::kFrame;
+    }
+    ASSERT_TRUE(sticker.HasLanded()) << "it reached the landing beside the phone";
+    EXPECT_GT(sticker.transform().Position().x, 0.85f);
+    rig.world.StepSeconds(0.45);
+    EXPECT_TRUE(sticker.gameObject().ActiveSelf());
+    EXPECT_EQ(sticker.transform().LocalScale().x, 1.0f) << "nothing shrinks before half a second";
+    rig.world.StepSeconds(0.5);
+    EXPECT_FALSE(sticker.gameObject().ActiveSelf());
+    EXPECT_LT(sticker.transform().LocalScale().x, 1e-3f);
+}
+
+// The shrink waits on the sticker's own object: a sticker taken down before it runs (the level
+// torn down) takes its delayed call and its tween with it.
+TEST(StickerPeel, ALandedStickerDestroyedBeforeItsShrinkTakesTheShrinkWithIt) {
+    StickerRig rig({TwoStickerPhone("T", 10.0f)});
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(0);
+    rig.fingers.Press(0, rig.OnSticker(0));
+    rig.world.Step(12);
+    rig.fingers.Release(0);
+    for (int frame = 0; frame < 180 && !sticker.HasLanded(); ++frame) rig.world.Step();
+    ASSERT_TRUE(sticker.HasLanded());
+    engine::Object::Destroy(sticker.gameObject());
+    rig.world.StepSeconds(1.0);
+    EXPECT_FALSE(rig.Level().Stickers[0]);
+    EXPECT_TRUE(rig.Sticker(1).gameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game::stickerpeelandclean::test

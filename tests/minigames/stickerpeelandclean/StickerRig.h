@@ -1,0 +1,97 @@
+#pragma once
+// A world with one sticker mini-game activated as the host does it (template instantiated,
+// ActivateMiniGame with the variant), on small level layouts chosen by the test. Fingers go
+// through the input simulator, the input system and the event system (the camera's
+// PhysicsRaycaster); haptics reach a recording backend (vibration switched on, the haptics'
+// timer host in the world).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/data/GameData.h"
+#include "core/data/GameDataManager.h"
+#include "core/game/AssetsManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/events/EventSystem.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/haptics/RecordingHapticsBackend.h"
+#include "engine/input/InputSimulator.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Camera.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "minigames/stickerpeelandclean/PeelAndCleanLevelManager.h"
+#include "minigames/stickerpeelandclean/PeelAndCleanMinigameManager.h"
+#include "minigames/stickerpeelandclean/PeelAndCleanStickerBehaviour.h"
+#include "minigames/stickerpeelandclean/StickerPeelAndCleanLevels.h"
+#include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
+#include "tests/support/TestWorld.h"
+
+namespace game::stickerpeelandclean::test {
+
+// A phone with two stickers, left (pushed left) and right (pushed right), far enough apart that
+// a finger on one never touches the other.
+inline LevelLayout TwoStickerPhone(const std::string& name = "T", float blendSpeed = 2.0f) {
+    LevelLayout layout;
+    layout.name = name;
+    layout.device = DeviceType::Phone;
+    StickerLayout left;
+    left.position = {-0.4f, 0.4f};
+    left.size = {0.6f, 0.6f};
+    left.burst = Direction::Left;
+    left.blendSpeed = blendSpeed;
+    StickerLayout right = left;
+    right.position = {0.4f, -0.5f};
+    right.burst = Direction::Right;
+    layout.stickers = {left, right};
+    return layout;
+}
+
+struct StickerRig {
+    // Seconds the device's intro takes to reach its last event (with some margin).
+    static constexpr double kIntroSeconds = 1.0;
+
+    explicit StickerRig(std::vector<LevelLayout> layouts = {TwoStickerPhone()}, int variant = 0,
+                        bool playIntro = true) {
+        engine::PlayerPrefs::Open(world.DataDir());
+        engine::PlayerPrefs::SetInt(GameData::VIBRATIONKEY, 1);
+        engine::GameObject::Create("GameDataManager").AddComponent<GameDataManager>().Initialize();
+        engine::GameObject::Create("AssetsManager").AddComponent<AssetsManager>().Initialize();
+        engine::Haptics::SetBackend(haptics);
+        engine::EventSystem::Current();
+
+        engine::GameObject& root =
+            MakeStickerTemplate("StickerTest", MiniGameTypes::StickerPeelAndClean, std::move(layouts))
+                .Instantiate();
+        game = engine::Ref<PeelAndCleanMinigameManager>(root.GetComponent<PeelAndCleanMinigameManager>());
+        game->ActivateMiniGame(variant);
+        if (playIntro) world.StepSeconds(kIntroSeconds);
+    }
+
+    PeelAndCleanLevelManager& Level() const { return *game->CurrentLevel(); }
+    PeelAndCleanStickerBehaviour& Sticker(int index) const {
+        return *Level().Stickers[static_cast<std::size_t>(index)];
+    }
+    // Where the player sees sticker `index` (or any world point) on the screen.
+    engine::Vector2 ScreenPoint(const engine::Vector3& world) const {
+        const engine::Vector3 p = game->MiniGameCamera()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    engine::Vector2 OnSticker(int index) const { return ScreenPoint(Sticker(index).transform().Position()); }
+
+    int Presets(engine::HapticPatterns::PresetType type) const {
+        int n = 0;
+        for (const engine::HapticCall& call : haptics->Calls())
+            if (call.kind == engine::HapticCall::Kind::Preset && call.preset == type) ++n;
+        return n;
+    }
+
+    engine::test::TestWorld world;
+    std::shared_ptr<engine::RecordingHapticsBackend> haptics =
+        std::make_shared<engine::RecordingHapticsBackend>();
+    engine::InputSimulator fingers;
+    engine::Ref<PeelAndCleanMinigameManager> game;
+};
+
+}  // namespace game::stickerpeelandclean::test

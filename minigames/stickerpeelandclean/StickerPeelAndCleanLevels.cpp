@@ -250,7 +250,7 @@ void BuildLevel(engine::GameObject& root, const LevelLayout& layout) {
         else
             BuildLaptop(device, layout);
 
-        ClothSpec cloth;
+        ClothLayout cloth;
         cloth.surfaceCentre = SurfaceCentre(layout.device);
         cloth.surfaceSize = SurfaceSize(layout.device);
         cloth.dirt = layout.dirt;
@@ -299,16 +299,16 @@ const Color kRed{0.97f, 0.28f, 0.30f};
 const Color kWhite{1.0f, 1.0f, 1.0f};
 
 // A light film of dust (the calibrated default coverage and threshold of the cloth stage).
-stage::DirtSpec DustFilm(std::uint32_t seed) {
-    stage::DirtSpec dirt;
+stage::DirtLook DustFilm(std::uint32_t seed) {
+    stage::DirtLook dirt;
     dirt.seed = seed;
     return dirt;
 }
 
 // Heavy, dark grime; the threshold scales with the coverage (about 13 % of the dirt left).
 constexpr float kHeavyCoverage = 0.75f;
-stage::DirtSpec HeavyGrime(std::uint32_t seed) {
-    stage::DirtSpec dirt;
+stage::DirtLook HeavyGrime(std::uint32_t seed) {
+    stage::DirtLook dirt;
     dirt.coverage = kHeavyCoverage;
     dirt.dirtDark = Color(0.28f, 0.22f, 0.15f);
     dirt.dirtLight = Color(0.46f, 0.41f, 0.28f);

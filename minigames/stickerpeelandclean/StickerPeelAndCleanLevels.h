@@ -67,7 +67,7 @@ struct LevelLayout {
     engine::Color body{0.56f, 0.80f, 0.98f};  // the clean back or lid
     engine::Color trim{0.96f, 0.97f, 0.99f};  // frame, base
     engine::Color cloth{1.0f, 0.45f, 0.55f};  // the cloth: a bright colour far from the body's
-    stage::DirtSpec dirt{};
+    stage::DirtLook dirt{};
     float paintBias = 5000.0f;
     std::vector<StickerLayout> stickers;
 };

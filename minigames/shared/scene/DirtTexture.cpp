@@ -52,13 +52,13 @@ constexpr float kEdgeWidth = 0.06f;  // noise units over which a blob's edge fad
 
 }  // namespace
 
-DirtTextures MakeDirtTextures(const DirtSpec& spec) {
-    const int w = spec.width;
-    const int h = spec.height;
-    engine::RandomSource random(spec.seed);
-    const ValueNoise shape(w, h, spec.featureTexels, random);
-    const ValueNoise detail(w, h, spec.featureTexels * 0.3f, random);
-    const ValueNoise tint(w, h, spec.featureTexels * 0.6f, random);
+DirtTextures MakeDirtTextures(const DirtLook& look) {
+    const int w = look.width;
+    const int h = look.height;
+    engine::RandomSource random(look.seed);
+    const ValueNoise shape(w, h, look.featureTexels, random);
+    const ValueNoise detail(w, h, look.featureTexels * 0.3f, random);
+    const ValueNoise tint(w, h, look.featureTexels * 0.6f, random);
 
     std::vector<float> field(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
@@ -69,16 +69,16 @@ DirtTextures MakeDirtTextures(const DirtSpec& spec) {
         }
 
     // The threshold that puts `coverage` of the texels above it.
-    const float coverage = engine::Mathf::Clamp01(spec.coverage);
+    const float coverage = engine::Mathf::Clamp01(look.coverage);
     std::vector<float> sorted = field;
     const auto rank = static_cast<std::size_t>((1.0f - coverage) * static_cast<float>(sorted.size() - 1));
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rank), sorted.end());
     const float threshold = coverage <= 0.0f ? 2.0f : sorted[rank];
 
     DirtTextures out;
-    const engine::Color32 clean(spec.clean);
-    out.clean = std::make_shared<engine::Texture2D>(w, h, clean, spec.name + "Clean");
-    out.dirty = std::make_shared<engine::Texture2D>(w, h, clean, spec.name);
+    const engine::Color32 clean(look.clean);
+    out.clean = std::make_shared<engine::Texture2D>(w, h, clean, look.name + "Clean");
+    out.dirty = std::make_shared<engine::Texture2D>(w, h, clean, look.name);
     std::span<engine::Color32> pixels = out.dirty->MutablePixels();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -86,8 +86,8 @@ DirtTextures MakeDirtTextures(const DirtSpec& spec) {
             const float amount = engine::Mathf::Clamp01((field[i] - threshold) / kEdgeWidth + 0.5f);
             if (amount <= 0.0f) continue;
             const float shade = tint.At(static_cast<float>(x), static_cast<float>(y));
-            const engine::Color grime = engine::Color::Lerp(spec.dirtDark, spec.dirtLight, shade);
-            pixels[i] = engine::Color32(engine::Color::Lerp(spec.clean, grime, 0.35f + 0.65f * amount));
+            const engine::Color grime = engine::Color::Lerp(look.dirtDark, look.dirtLight, shade);
+            pixels[i] = engine::Color32(engine::Color::Lerp(look.clean, grime, 0.35f + 0.65f * amount));
         }
     out.dirty->MarkAllDirty();
     for (std::size_t i = 0; i < pixels.size(); ++i)

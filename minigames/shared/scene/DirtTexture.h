@@ -17,7 +17,7 @@
 
 namespace game::stage {
 
-struct DirtSpec {
+struct DirtLook {
     int width = 256;
     int height = 256;
     engine::Color clean{0.95f, 0.96f, 0.98f};
@@ -35,6 +35,6 @@ struct DirtTextures {
     int dirtyTexels = 0;  // texels of `dirty` that differ from `clean`
 };
 
-DirtTextures MakeDirtTextures(const DirtSpec& spec);
+DirtTextures MakeDirtTextures(const DirtLook& look);
 
 }  // namespace game::stage

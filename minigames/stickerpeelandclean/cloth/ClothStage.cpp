@@ -66,14 +66,14 @@ std::shared_ptr<engine::Mesh> ClothPadMesh(const engine::Vector2& size) {
 
 // The grimy plane the stickers lie on. Its paintable restores toward the clean texture; its
 // change counter (returned) counts the texels still dirty.
-engine::ChangeCounter& BuildDirtySurface(ObjectBuilder& level, const ClothSpec& spec) {
+engine::ChangeCounter& BuildDirtySurface(ObjectBuilder& level, const ClothLayout& layout) {
     engine::ChangeCounter* counter = nullptr;
     level.Child(kDirtySurfaceName, [&](ObjectBuilder& b) {
-        const stage::DirtTextures dirt = stage::MakeDirtTextures(spec.dirt);
+        const stage::DirtTextures dirt = stage::MakeDirtTextures(layout.dirt);
         std::shared_ptr<engine::Material> material = stage::Lit(engine::Color(1.0f, 1.0f, 1.0f), 0.15f);
         material->SetMainTexture(dirt.dirty);
-        b.At(spec.surfaceCentre)
-            .Apply(stage::Shape(engine::Primitives::Plane(spec.surfaceSize, 1, 1), material));
+        b.At(layout.surfaceCentre)
+            .Apply(stage::Shape(engine::Primitives::Plane(layout.surfaceSize, 1, 1), material));
         auto& paintable = b.Get().AddComponent<engine::Paintable>();
         paintable.SetReference(dirt.clean);
         counter = &b.Get().AddComponent<engine::ChangeCounter>();
@@ -83,9 +83,9 @@ engine::ChangeCounter& BuildDirtySurface(ObjectBuilder& level, const ClothSpec& 
 }
 
 // The box the cloth's centre moves in: the surface's world extent less the margin.
-void SetBox(PeelAndCleanClothController& cloth, const engine::Transform& surface, const ClothSpec& spec) {
-    const float hx = std::max(spec.surfaceSize.x * 0.5f - spec.boxMargin, 0.0f);
-    const float hz = std::max(spec.surfaceSize.y * 0.5f - spec.boxMargin, 0.0f);
+void SetBox(PeelAndCleanClothController& cloth, const engine::Transform& surface, const ClothLayout& layout) {
+    const float hx = std::max(layout.surfaceSize.x * 0.5f - layout.boxMargin, 0.0f);
+    const float hz = std::max(layout.surfaceSize.y * 0.5f - layout.boxMargin, 0.0f);
     const Vector3 a = surface.TransformPoint({-hx, 0.0f, -hz});
     const Vector3 b = surface.TransformPoint({hx, 0.0f, hz});
     cloth.MinX = std::min(a.x, b.x);
@@ -96,23 +96,24 @@ void SetBox(PeelAndCleanClothController& cloth, const engine::Transform& surface
 
 }  // namespace
 
-PeelAndCleanClothController& BuildClothStage(ObjectBuilder& level, const ClothSpec& spec) {
-    engine::ChangeCounter& counter = BuildDirtySurface(level, spec);
+PeelAndCleanClothController& BuildClothStage(ObjectBuilder& level, const ClothLayout& layout) {
+    engine::ChangeCounter& counter = BuildDirtySurface(level, layout);
 
     PeelAndCleanClothController* controller = nullptr;
     level.Child(kClothName, [&](ObjectBuilder& cloth) {
-        const Vector3 rest = spec.surfaceCentre + Vector3(spec.clothStart.x, kRestLift, spec.clothStart.y);
+        const Vector3 rest =
+            layout.surfaceCentre + Vector3(layout.clothStart.x, kRestLift, layout.clothStart.y);
         cloth.At(rest);
         cloth.Child("Pad", [&](ObjectBuilder& b) {
-            b.Apply(stage::Shape(ClothPadMesh(spec.clothSize), spec.clothColor, 0.05f));
+            b.Apply(stage::Shape(ClothPadMesh(layout.clothSize), layout.clothColor, 0.05f));
         });
         engine::GameObject* painter = nullptr;
         cloth.Child(kPaintObjectName, [&](ObjectBuilder& b) {
             painter = &b.Get();
             b.At({0.0f, -kRestLift, 0.0f}).With<engine::Painter>([&](engine::Painter& p) {
                 p.SetMode(engine::BlendMode::Restore);
-                p.SetRadius(spec.brushRadius);
-                p.SetHardness(spec.brushHardness);
+                p.SetRadius(layout.brushRadius);
+                p.SetHardness(layout.brushHardness);
                 p.SetOpacity(1.0f);
             });
             b.Active(false);
@@ -121,10 +122,10 @@ PeelAndCleanClothController& BuildClothStage(ObjectBuilder& level, const ClothSp
         controller = &cloth.Get().AddComponent<PeelAndCleanClothController>();
         controller->Color = engine::Ref<engine::ChangeCounter>(counter);
         controller->SetPaintObject(painter);
-        controller->SetPaintBias(spec.paintBias);
-        controller->SetSmooth(spec.smooth);
-        controller->SetStepSize(spec.stepSize);
-        SetBox(*controller, counter.transform(), spec);
+        controller->SetPaintBias(layout.paintBias);
+        controller->SetSmooth(layout.smooth);
+        controller->SetStepSize(layout.stepSize);
+        SetBox(*controller, counter.transform(), layout);
         cloth.Active(false);
     });
     return *controller;

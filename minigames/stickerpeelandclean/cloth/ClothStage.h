@@ -2,7 +2,7 @@
 // Builder code of the sticker levels' cloth stage: the dirty surface under the stickers, the
 // cloth that wipes it, and the mini-game's cloth input surface.
 //
-//   PeelAndCleanClothController& cloth = BuildClothStage(level, ClothSpec{...});
+//   PeelAndCleanClothController& cloth = BuildClothStage(level, ClothLayout{...});
 //   PeelAndCleanClothInput& input = BuildClothInput(canvas);
 //   cloth.Initialize(input);  // later: cloth.Activate(), cloth.Deactivate()
 //
@@ -47,13 +47,13 @@ inline constexpr const char* kClothName = "Cloth";
 inline constexpr const char* kPaintObjectName = "ClothPainter";
 inline constexpr const char* kClothInputName = "ClothInput";
 
-struct ClothSpec {
+struct ClothLayout {
     // The dirty surface, in the level's local space: the centre of its top and its extent along
     // x and z. The stickers lie on it.
     engine::Vector3 surfaceCentre{0.0f, 0.0f, 0.0f};
     engine::Vector2 surfaceSize{2.4f, 2.4f};
     // Texture size, clean and dirt colours, coverage and seed of the grime.
-    stage::DirtSpec dirt{};
+    stage::DirtLook dirt{};
     // Where the cloth rests before the first touch, on the surface, relative to its centre (x, z).
     engine::Vector2 clothStart{0.0f, -0.6f};
     engine::Vector2 clothSize{0.7f, 0.5f};
@@ -77,7 +77,7 @@ struct ClothSpec {
 
 // Builds the dirty surface and the cloth under `level`; returns the cloth's controller. Its
 // `Color` is the surface's change counter (the surface is that counter's object).
-PeelAndCleanClothController& BuildClothStage(engine::ObjectBuilder& level, const ClothSpec& spec);
+PeelAndCleanClothController& BuildClothStage(engine::ObjectBuilder& level, const ClothLayout& layout);
 
 // The mini-game's cloth input: an inactive full-screen input surface on `canvas`.
 PeelAndCleanClothInput& BuildClothInput(engine::Canvas& canvas);

@@ -105,13 +105,13 @@ TEST(ClothDrag, OneSmoothedStepPerDragAlongWorldXAndZ) {
 }
 
 TEST(ClothDrag, TheBoxHoldsTheClothAtItsEdgesInWorldXAndZ) {
-    ClothSpec spec;
-    spec.surfaceCentre = {0.5f, 0.8f, -0.3f};
-    spec.surfaceSize = {2.4f, 2.0f};
-    spec.boxMargin = 0.15f;
-    spec.stepSize = 0.1f;
-    spec.smooth = 60.0f;  // one frame of 1/60 s goes all the way to the target
-    ClothRig rig(spec);
+    ClothLayout layout;
+    layout.surfaceCentre = {0.5f, 0.8f, -0.3f};
+    layout.surfaceSize = {2.4f, 2.0f};
+    layout.boxMargin = 0.15f;
+    layout.stepSize = 0.1f;
+    layout.smooth = 60.0f;  // one frame of 1/60 s goes all the way to the target
+    ClothRig rig(layout);
     EXPECT_NEAR(rig.cloth->MinX, -0.55f, 1e-5f);
     EXPECT_NEAR(rig.cloth->MaxX, 1.55f, 1e-5f);
     EXPECT_NEAR(rig.cloth->MinY, -1.15f, 1e-5f);

@@ -30,7 +30,7 @@ namespace game::stickerpeelandclean::test {
 inline constexpr engine::Vector2 kScreenCentre{270.0f, 480.0f};
 
 struct ClothRig {
-    explicit ClothRig(const ClothSpec& spec = {}) {
+    explicit ClothRig(const ClothLayout& layout = {}) {
         engine::PlayerPrefs::Open(world.DataDir());
         engine::PlayerPrefs::SetInt(GameData::VIBRATIONKEY, 1);
         engine::GameObject::Create("GameDataManager").AddComponent<GameDataManager>().Initialize();
@@ -40,7 +40,7 @@ struct ClothRig {
 
         engine::ObjectBuilder root(engine::GameObject::Create("StickerMiniGame"));
         input = BuildClothInput(stage::AddCanvas(root, "MiniGameCanvas"));
-        root.Child("Level", [&](engine::ObjectBuilder& level) { cloth = BuildClothStage(level, spec); });
+        root.Child("Level", [&](engine::ObjectBuilder& level) { cloth = BuildClothStage(level, layout); });
         cloth->Initialize(*input);
         _finished = cloth->OnFinished.Subscribe([this] { ++finishes; });
         cloth->Activate();

@@ -15,6 +15,7 @@
 #include "minigames/shared/toolset/ToolSetHandler.h"
 #include "minigames/shared/toolset/ToolSetStrip.h"
 #include "minigames/shared/vacuum/VacuumInputManager.h"
+#include "ui/offers/RewardedOfferBuilder.h"
 
 namespace game::handheldcleaner {
 
@@ -117,6 +118,14 @@ engine::Prefab MakeHandheldCleanerPrefab() {
         strip.buttonDiameter = 80.0f;
         BuildToolSetStrip(canvas, toolSet, strip);
         manager.ToolSetHandler = engine::Ref<ToolSetHandler>(toolSet);
+
+        // The offers the level order may put before play; both unlock the best vacuum (tool 2)
+        // for a video.
+        using OfferType = RewardedPopupBase::RewardedPopupType;
+        RewardedPopupBase& mystery = BuildRewardedOffer(rootObject.transform(), OfferType::Mystery);
+        RewardedPopupBase& regular = BuildRewardedOffer(rootObject.transform(), OfferType::Sashimi);
+        manager.SetRewardedPopups(
+            {engine::Ref<RewardedPopupBase>(mystery), engine::Ref<RewardedPopupBase>(regular)});
 
         rootObject.SetActive(false);
     });

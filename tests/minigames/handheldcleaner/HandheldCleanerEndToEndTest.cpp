@@ -4,11 +4,13 @@
 
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/shared/toolset/ToolSetUi.h"
 #include "tests/minigames/handheldcleaner/HandheldGame.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
+#include "ui/offers/RewardedPopupBase.h"
 
 namespace game::test {
 namespace {
@@ -64,6 +66,38 @@ TEST(HandheldCleanerEndToEnd, TheBoughtToolIsTappedInTheStripAndPlaysTheLevel) {
     ASSERT_TRUE(PlayUntilLevelEnd(*game, player, 60.0));
     EXPECT_EQ(GameDataManager::Score(), kMoney - handheldcleaner::kBoughtToolPrice + 150);
     EXPECT_EQ(game->AnalyticsEvents("GD_LevelComplete").size(), 1u);
+}
+
+// A level whose place in the order asks for the item offer opens it before play, with the game
+// standing still; "no thanks" lets the level start with the free vacuum, and it plays to its end.
+TEST(HandheldCleanerEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLevel) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path(), [] {
+        GameConfig::SetLevelOrder({LevelIDs::Ea, LevelIDs::Na});
+        GameConfig::SetFrontMicroGameOrder({0, 1});
+        engine::PlayerPrefs::SetInt(GameData::LEVELKEY, 1);
+    });
+    game.Step(2);
+    RewardedPopupBase* offer = nullptr;
+    for (auto* candidate :
+         HandheldGame::Manager().gameObject().GetComponentsInChildren<RewardedPopupBase>(true))
+        if (candidate->gameObject().ActiveInHierarchy()) offer = candidate;
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->PopupType(), RewardedPopupBase::RewardedPopupType::Sashimi);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+
+    game.StepSeconds(1.0);  // the offer's opening
+    engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
+    ASSERT_NE(noThanks, nullptr);
+    const auto corners = engine::RectTransform::Require(noThanks->gameObject()).WorldCorners();
+    game.Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    ASSERT_TRUE(game.RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(HandheldGame::ShownTools(), std::vector<int>{0});
+
+    HandheldCleanerPlayer player;
+    ASSERT_TRUE(PlayUntilLevelEnd(game, player, 60.0));
+    EXPECT_EQ(GameDataManager::Score(), 150);
 }
 
 }  // namespace

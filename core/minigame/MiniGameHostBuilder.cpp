@@ -13,7 +13,7 @@
 namespace game {
 
 MiniGameSystemManager& BuildMiniGameSystem(engine::Transform* parent,
-                                           std::vector<engine::Prefab> miniGamePrefabs) {
+                                           std::vector<MiniGameTemplate> miniGamePrefabs) {
     engine::ObjectBuilder host = engine::Build("MiniGameSystem", parent);
     MiniGameSystemManager& manager = host.Get().AddComponent<MiniGameSystemManager>();
     manager.SetMiniGamePrefabs(std::move(miniGamePrefabs));

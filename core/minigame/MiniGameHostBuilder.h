@@ -28,6 +28,6 @@ inline constexpr int kBackgroundSortingOrder = -100;
 
 // Builds the host under `parent` (or at the scene root) with the given templates.
 MiniGameSystemManager& BuildMiniGameSystem(engine::Transform* parent,
-                                           std::vector<engine::Prefab> miniGamePrefabs);
+                                           std::vector<MiniGameTemplate> miniGamePrefabs);
 
 }  // namespace game

@@ -66,11 +66,9 @@ void MiniGameSystemManager::OnLevelDataLoaded() {
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel) {
     engine::Prefab found;  // a copy: the take-down below raises events
-    for (const auto& prefab : _miniGamePrefabs) {
-        if (!prefab) continue;
-        const auto* manager = prefab.PrototypeComponent<MiniGameManager>();
-        if (manager && manager->GameType() == type) {
-            found = prefab;
+    for (const MiniGameTemplate& entry : _miniGamePrefabs) {
+        if (entry.kind == type && entry.prefab) {
+            found = entry.prefab;
             break;
         }
     }
@@ -87,9 +85,10 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
 
     engine::GameObject& instance = found.Instantiate(&transform(), true);
     auto* miniGame = instance.GetComponent<MiniGameManager>();
-    if (!miniGame) {
-        // Unreachable for a template whose prototype carries the component; kept as a guard.
-        engine::log::Error("MiniGameSystemManager: the {} template lost its MiniGameManager", ToString(type));
+    if (!miniGame || miniGame->GameType() != type) {
+        engine::log::Error(
+            "MiniGameSystemManager: the template \"{}\" listed for {} has no MiniGameManager of that kind",
+            found.Name(), ToString(type));
         engine::Object::Destroy(instance);
         return;
     }

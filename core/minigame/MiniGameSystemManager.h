@@ -32,7 +32,8 @@
 //   the one that will shine.
 // - Parameters of the mini-game that repeat one of the host's three analytics keys are logged
 //   and skipped; the host's values stand.
-// - A kind without a template is logged as an error and nothing is started.
+// - A kind without a template is logged as an error and nothing is started; so is a template
+//   listed under a kind its MiniGameManager does not play.
 // - The snapshot camera copies the mini-game camera's pose, clear flags, background colour,
 //   culling mask without the "UI" layer, projection (orthographic flag and size, field of view)
 //   and clip planes, so the frozen picture is the picture the player saw.
@@ -49,6 +50,7 @@
 #include "core/minigame/DefaultRenderSettings.h"
 #include "core/minigame/ILightAndShadowSettingsOverridable.h"
 #include "core/minigame/MiniGameManager.h"
+#include "core/minigame/MiniGameTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
@@ -111,8 +113,10 @@ public:
     void OnReturnToMinigame();
 
     // Editor-set fields.
-    void SetMiniGamePrefabs(std::vector<engine::Prefab> prefabs) { _miniGamePrefabs = std::move(prefabs); }
-    const std::vector<engine::Prefab>& MiniGamePrefabs() const { return _miniGamePrefabs; }
+    void SetMiniGamePrefabs(std::vector<MiniGameTemplate> templates) {
+        _miniGamePrefabs = std::move(templates);
+    }
+    const std::vector<MiniGameTemplate>& MiniGamePrefabs() const { return _miniGamePrefabs; }
     void SetTransitionCamera(engine::Ref<engine::Camera> camera) { _transitionCamera = std::move(camera); }
     void SetSnapshotCamera(engine::Ref<engine::Camera> camera) { _snapshotCamera = std::move(camera); }
     void SetBackgroundImage(engine::Ref<engine::RawImage> image) { _backgroundImage = std::move(image); }
@@ -146,7 +150,7 @@ private:
     template <class Scene>
     void OnMetaSceneOpened(const engine::Ref<Scene>& scene);
 
-    std::vector<engine::Prefab> _miniGamePrefabs;
+    std::vector<MiniGameTemplate> _miniGamePrefabs;
     engine::Ref<engine::Camera> _transitionCamera;
     engine::Ref<engine::Camera> _snapshotCamera;
     engine::Ref<engine::RawImage> _backgroundImage;

@@ -8,9 +8,9 @@
 #include "core/game/AssetsManager.h"
 #include "core/game/GameManager.h"
 #include "core/level/LevelManager.h"
+#include "core/minigame/MiniGameCatalog.h"
 #include "core/minigame/MiniGameHostBuilder.h"
 #include "core/minigame/MiniGameSystemManager.h"
-#include "core/minigame/MiniGameCatalog.h"
 #include "core/scene/LevelPool.h"
 #include "core/screen/ResolutionOptimizer.h"
 #include "core/tools/RewardedObjectManager.h"
@@ -55,9 +55,9 @@ T& Manager(const char* name) {
     return engine::GameObject::Create(name).AddComponent<T>();
 }
 
-std::vector<engine::Prefab> TemplatePrefabs(const std::vector<LevelData>& pool) {
-    std::vector<engine::Prefab> prefabs;
-    for (MiniGameTypes kind : KindsOf(pool)) prefabs.push_back(MiniGameCatalog::MakePrefab(kind));
+std::vector<MiniGameTemplate> TemplatePrefabs(const std::vector<LevelData>& pool) {
+    std::vector<MiniGameTemplate> prefabs;
+    for (MiniGameTypes kind : KindsOf(pool)) prefabs.push_back({kind, MiniGameCatalog::MakePrefab(kind)});
     return prefabs;
 }
 

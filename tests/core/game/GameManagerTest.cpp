@@ -109,8 +109,9 @@ protected:
             overlay.name = name;
         }
 
-        auto& host = BuildMiniGameSystem(nullptr, {MakeTemplateMiniGamePrefab(MiniGameTypes::CarpetGame),
-                                                   MakeTemplateMiniGamePrefab(MiniGameTypes::FanCleaning)});
+        auto& host = BuildMiniGameSystem(
+            nullptr, {{MiniGameTypes::CarpetGame, MakeTemplateMiniGamePrefab(MiniGameTypes::CarpetGame)},
+                      {MiniGameTypes::FanCleaning, MakeTemplateMiniGamePrefab(MiniGameTypes::FanCleaning)}});
         auto& keys = make("RewardedKeysManager").AddComponent<RewardedKeysManager>();
         auto& tutorial = make("TutorialManager").AddComponent<TutorialManager>();
         auto& levels = make("LevelManager").AddComponent<LevelManager>();

@@ -102,8 +102,8 @@ protected:
         }
 
         MiniGameSystemManager& host = BuildMiniGameSystem(
-            nullptr, {test::FakeTemplate("Toilet", MiniGameTypes::ToiletCleaning, std::make_shared<Trace>(),
-                                         [this](test::FakeMiniGame& m) { m.SetCustomSkyBox(miniGameSky); })});
+            nullptr, {test::FakeListed("Toilet", MiniGameTypes::ToiletCleaning, std::make_shared<Trace>(),
+                                       [this](test::FakeMiniGame& m) { m.SetCustomSkyBox(miniGameSky); })});
         GameConfig::SetLevelOrder({LevelIDs::Ea});
         LevelData level(MiniGameTypes::ToiletCleaning, 0);
         level._levelID = LevelIDs::Ea;

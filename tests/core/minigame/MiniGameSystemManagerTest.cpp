@@ -42,6 +42,7 @@ namespace {
 
 using engine::RenderSettings;
 using test::FakeMiniGame;
+using test::FakeListed;
 using test::FakeTemplate;
 using test::Trace;
 using Vantora::Qarvel::EventParameters;
@@ -81,7 +82,8 @@ protected:
 
     // Builds the host with `templates` and a level manager whose only level plays `kind`; the
     // saved level index is `savedLevel`. The level loads (and its mini-game starts) at once.
-    void StartLevel(std::vector<engine::Prefab> templates, MiniGameTypes kind = kToilet, int savedLevel = 0) {
+    void StartLevel(std::vector<MiniGameTemplate> templates, MiniGameTypes kind = kToilet,
+                    int savedLevel = 0) {
         engine::PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", savedLevel);
         engine::GameObject::Create("GameData").AddComponent<GameDataManager>().Initialize();
         host = &BuildMiniGameSystem(nullptr, std::move(templates));
@@ -116,7 +118,7 @@ protected:
 };
 
 TEST_F(MiniGameHost, AFinishedLevelIsReportedThenFrozenThenTakenDownHalfASecondLater) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace, [](FakeMiniGame& m) { m.hideRestartButton = true; })},
+    StartLevel({FakeListed("Toilet", kToilet, trace, [](FakeMiniGame& m) { m.hideRestartButton = true; })},
                kToilet, 6);
     FakeMiniGame* miniGame = Current();
     ASSERT_NE(miniGame, nullptr);
@@ -161,7 +163,7 @@ TEST_F(MiniGameHost, AFinishedLevelIsReportedThenFrozenThenTakenDownHalfASecondL
 }
 
 TEST_F(MiniGameHost, TheSnapshotCameraCopiesTheMiniGameCameraWithoutTheUiLayer) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace, [](FakeMiniGame& m) {
+    StartLevel({FakeListed("Toilet", kToilet, trace, [](FakeMiniGame& m) {
         engine::Camera& c = *m.camera;
         c.transform().SetPosition({1, 2, -3});
         c.transform().SetEulerAngles({20, 10, 0});
@@ -195,7 +197,7 @@ TEST_F(MiniGameHost, TheSnapshotCameraCopiesTheMiniGameCameraWithoutTheUiLayer) 
 }
 
 TEST_F(MiniGameHost, ARestartTakesTheMiniGameDownAtOnceWithoutAnnouncingAnEnd) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace)});
+    StartLevel({FakeListed("Toilet", kToilet, trace)});
     FakeMiniGame* first = Current();
     ASSERT_NE(first, nullptr);
     trace->clear();
@@ -213,8 +215,7 @@ TEST_F(MiniGameHost, ARestartTakesTheMiniGameDownAtOnceWithoutAnnouncingAnEnd) {
 }
 
 TEST_F(MiniGameHost, AMiniGameWithItsOwnRestartSystemIsKeptOnARestart) {
-    StartLevel(
-        {FakeTemplate("Toilet", kToilet, trace, [](FakeMiniGame& m) { m.hasOwnRestartSystem = true; })});
+    StartLevel({FakeListed("Toilet", kToilet, trace, [](FakeMiniGame& m) { m.hasOwnRestartSystem = true; })});
     FakeMiniGame* miniGame = Current();
     trace->clear();
     LevelManager::LevelRestarted.Raise();
@@ -227,7 +228,7 @@ TEST_F(MiniGameHost, AMiniGameWithItsOwnRestartSystemIsKeptOnARestart) {
 // mini-game goes at once, and the pending take-down neither destroys the reloaded mini-game nor
 // announces the end of a level that was never played.
 TEST_F(MiniGameHost, ARestartDuringThePendingTakeDownLeavesTheReloadedMiniGameAlone) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace)});
+    StartLevel({FakeListed("Toilet", kToilet, trace)});
     FakeMiniGame* finishedOne = Current();
     finishedOne->FinishMiniGame(true, {});
     world.StepSeconds(0.2);
@@ -254,8 +255,8 @@ TEST_F(MiniGameHost, ARestartDuringThePendingTakeDownLeavesTheReloadedMiniGameAl
 
 TEST_F(MiniGameHost, TheFirstTemplateOfTheKindIsUsed) {
     auto other = std::make_shared<Trace>();
-    StartLevel({FakeTemplate("Glass", MiniGameTypes::GlassCleaning, other),
-                FakeTemplate("ToiletA", kToilet, trace), FakeTemplate("ToiletB", kToilet, other)});
+    StartLevel({FakeListed("Glass", MiniGameTypes::GlassCleaning, other),
+                FakeListed("ToiletA", kToilet, trace), FakeListed("ToiletB", kToilet, other)});
     ASSERT_NE(Current(), nullptr);
     EXPECT_EQ(Current()->gameObject().Name(), "ToiletA");
     EXPECT_EQ(Current()->transform().Parent(), &host->transform());
@@ -264,14 +265,22 @@ TEST_F(MiniGameHost, TheFirstTemplateOfTheKindIsUsed) {
 
 TEST_F(MiniGameHost, AKindWithoutTemplateIsLoggedAndNothingStarts) {
     engine::log::LogCapture logs;
-    StartLevel({FakeTemplate("Glass", MiniGameTypes::GlassCleaning, trace)}, kToilet);
+    StartLevel({FakeListed("Glass", MiniGameTypes::GlassCleaning, trace)}, kToilet);
     EXPECT_FALSE(MiniGameSystemManager::CurrentMiniGameManager);
     EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no mini-game template for ToiletCleaning"));
     EXPECT_TRUE(trace->empty());
 }
 
+TEST_F(MiniGameHost, ATemplateListedUnderAnotherKindIsLoggedAndNothingStarts) {
+    engine::log::LogCapture logs;
+    StartLevel({{kToilet, FakeTemplate("Glass", MiniGameTypes::GlassCleaning, trace)}}, kToilet);
+    EXPECT_FALSE(MiniGameSystemManager::CurrentMiniGameManager);
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no MiniGameManager of that kind"));
+    EXPECT_TRUE(trace->empty());
+}
+
 TEST_F(MiniGameHost, MiniGameParametersThatRepeatTheLevelKeysAreSkipped) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace)});
+    StartLevel({FakeListed("Toilet", kToilet, trace)});
     engine::log::LogCapture logs;
     Current()->FinishMiniGame(true, EventParameters{{"ScreenName", std::string("Toilet")}, {"Time", 12.5}});
     auto events = LevelCompleteEvents();
@@ -285,7 +294,7 @@ TEST_F(MiniGameHost, MiniGameParametersThatRepeatTheLevelKeysAreSkipped) {
 
 TEST_F(MiniGameHost, TheMiniGameLightsTheLevelAndTheDefaultComesBackWithoutShadowOrAmbient) {
     auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Skybox, "toilet sky");
-    StartLevel({FakeTemplate("Toilet", kToilet, trace, [&](FakeMiniGame& m) {
+    StartLevel({FakeListed("Toilet", kToilet, trace, [&](FakeMiniGame& m) {
         engine::Build("ToiletSun", &m.transform()).With<engine::Light>([&](engine::Light& l) {
             m.SetCustomSun(engine::Ref<engine::Light>(l));
         });
@@ -319,8 +328,8 @@ TEST_F(MiniGameHost, TheMiniGameLightsTheLevelAndTheDefaultComesBackWithoutShado
 }
 
 TEST_F(MiniGameHost, AMiniGameWithoutOverridesGetsTheDefaultSunShadowDistanceAndSkyboxAmbient) {
-    StartLevel({FakeTemplate(
-                    "Toilet", kToilet, trace,
+    StartLevel(
+        {FakeListed("Toilet", kToilet, trace,
                     [](FakeMiniGame& m) {
                         engine::Build("ToiletSun", &m.transform()).With<engine::Light>([&](engine::Light& l) {
                             m.SetCustomSun(engine::Ref<engine::Light>(l));
@@ -329,7 +338,7 @@ TEST_F(MiniGameHost, AMiniGameWithoutOverridesGetsTheDefaultSunShadowDistanceAnd
                         m.SetCustomShadowDistance(30.0f);
                         m.SetUseSkyBoxAsEnvironmentLightingSource(false);
                     }),
-                FakeTemplate("Glass", MiniGameTypes::GlassCleaning, trace)});
+         FakeListed("Glass", MiniGameTypes::GlassCleaning, trace)});
     Current()->FinishMiniGame(true, {});
     world.StepSeconds(0.6);
 
@@ -343,7 +352,7 @@ TEST_F(MiniGameHost, AMiniGameWithoutOverridesGetsTheDefaultSunShadowDistanceAnd
 }
 
 TEST_F(MiniGameHost, RelaysCarryTheKindAndTheScores) {
-    StartLevel({FakeTemplate("Toilet", kToilet, trace)});
+    StartLevel({FakeListed("Toilet", kToilet, trace)});
     std::vector<std::string> got;
     MiniGameSystemManager::MiniGameScored.Subscribe(
         probe, [&](int a, FeedbackType) { got.push_back("score " + std::to_string(a)); });

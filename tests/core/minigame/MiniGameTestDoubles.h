@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/minigame/MiniGameManager.h"
+#include "core/minigame/MiniGameTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Prefab.h"
@@ -81,6 +82,16 @@ engine::Prefab FakeTemplate(const std::string& name, MiniGameTypes kind, std::sh
 inline engine::Prefab FakeTemplate(const std::string& name, MiniGameTypes kind,
                                    std::shared_ptr<Trace> trace) {
     return FakeTemplate(name, kind, std::move(trace), [](FakeMiniGame&) {});
+}
+// The same, as an entry of the host's template list.
+template <class F>
+MiniGameTemplate FakeListed(const std::string& name, MiniGameTypes kind, std::shared_ptr<Trace> trace,
+                            F configure) {
+    return {kind, FakeTemplate(name, kind, std::move(trace), configure)};
+}
+inline MiniGameTemplate FakeListed(const std::string& name, MiniGameTypes kind,
+                                   std::shared_ptr<Trace> trace) {
+    return {kind, FakeTemplate(name, kind, std::move(trace))};
 }
 
 class FakeOffer final : public RewardedPopupBase {

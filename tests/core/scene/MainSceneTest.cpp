@@ -50,8 +50,11 @@ TEST(MainScene, PlaysEveryPositionOfTheDefaultOrderWithATemplateForEachKind) {
     for (std::size_t p = 0; p < order.size(); ++p) EXPECT_EQ(list[p].LevelID(), order[p]) << "position " << p;
 
     std::multiset<MiniGameTypes> templateKinds;
-    for (const auto& prefab : GameManager::MiniGameSystemManager()->MiniGamePrefabs())
-        templateKinds.insert(prefab.PrototypeComponent<MiniGameManager>()->GameType());
+    for (const auto& entry : GameManager::MiniGameSystemManager()->MiniGamePrefabs()) {
+        templateKinds.insert(entry.kind);
+        EXPECT_EQ(entry.prefab.PrototypeComponent<MiniGameManager>()->GameType(), entry.kind)
+            << entry.prefab.Name();
+    }
     for (const LevelData& level : list) EXPECT_EQ(templateKinds.count(level.MiniGameType()), 1u);
     EXPECT_EQ(templateKinds.size(), KindsOf(list).size());
 }
@@ -75,7 +78,8 @@ engine::Prefab MakeMarkedPrefab() {
 TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKind) {
     engine::test::TestWorld world;
     EXPECT_FALSE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "TemplateMiniGame_WheelOfFortune");
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(),
+              "TemplateMiniGame_WheelOfFortune");
 
     MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &MakeMarkedPrefab);
     EXPECT_TRUE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));

@@ -82,7 +82,7 @@ protected:
         OfferingMiniGame::playsStarted = 0;
         kind = GameTestWorld::CurrentMiniGame()->GameType();
         ads = ScriptedAds::Install();
-        MiniGameSystemManager::_instance->SetMiniGamePrefabs({OfferingTemplate(kind)});
+        MiniGameSystemManager::_instance->SetMiniGamePrefabs({{kind, OfferingTemplate(kind)}});
         game.Step(2);
     }
 

@@ -10,11 +10,21 @@ function(cg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# A static library of one engine or game module. Sources are listed by the caller;
+# The engine and game modules are static libraries, or shared ones with CG_SHARED_LIBS: the
+# sanitizer build links every module into each of its test programs, and as shared libraries
+# they sit on disk once instead of once per program. Test support stays static: it carries
+# GoogleTest, which must exist once per program.
+if(CG_SHARED_LIBS)
+  set(CG_LIBRARY_KIND SHARED)
+else()
+  set(CG_LIBRARY_KIND STATIC)
+endif()
+
+# A library of one engine or game module. Sources are listed by the caller;
 # headers are included from the repository root ("engine/core/GameObject.h").
 function(cg_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} ${CG_LIBRARY_KIND} ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   cg_warnings(${name})

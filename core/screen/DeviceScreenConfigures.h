@@ -2,7 +2,7 @@
 // How the main camera frames the scene on one device aspect class (scene data): its world
 // position and vertical field of view.
 
-#include "core/screen/IphoneAspectRatios.h"
+#include "core/screen/ScreenShapeClasses.h"
 #include "engine/math/Vector3.h"
 
 namespace game {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/screen/DeviceScreenConfigures.h"
-#include "core/screen/IphoneAspectRatios.h"
+#include "core/screen/ScreenShapeClasses.h"
 #include "core/screen/Resolution.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -4,6 +4,8 @@
 // services layer's external format (they travel inside analytics event names), hence the
 // upper-case spelling; the values are fixed.
 
+#include <string_view>
+
 namespace Vantora::Qarvel {
 
 enum class AdResult : int {
@@ -12,5 +14,20 @@ enum class AdResult : int {
     ERROR = 2,   // the ad failed to show or to play
     REWARD = 3,  // the rewarded video granted its reward
 };
+
+// The member's name, as it travels in analytics event names.
+constexpr std::string_view ToString(AdResult result) {
+    switch (result) {
+        case AdResult::NONE:
+            return "NONE";
+        case AdResult::CLOSE:
+            return "CLOSE";
+        case AdResult::ERROR:
+            return "ERROR";
+        case AdResult::REWARD:
+            return "REWARD";
+    }
+    return "";
+}
 
 }  // namespace Vantora::Qarvel

@@ -83,7 +83,6 @@ bool QV_AdUtility::ShowInterstitialAd(std::string /*target*/) {
         FirstUnitId(Qarvel::MoPubAdManagerConfig->InterstitialAdUnits, "interstitial");
     if (!unitId) return false;
     const std::string unit = *unitId;
-    _interstitialTarget = std::string();
     const bool ready = adManager->IsInterstitialReady(unit);
     adManager->ShowInterstitialAd(unit);
     return ready;
@@ -101,7 +100,7 @@ void QV_AdUtility::RequestInterstitialAd() {
 }
 
 void QV_AdUtility::HandleInterstitialAdShow(const std::string& unitId, AdResult result) {
-    OnInterstitialAdWatched.Raise(unitId, _interstitialTarget.Get(), result);
+    OnInterstitialAdWatched.Raise(unitId, std::string(), result);
     if (result == AdResult::CLOSE) QV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
     RequestInterstitialAd();
 }

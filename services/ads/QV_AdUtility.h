@@ -92,7 +92,6 @@ public:
 
 private:
     static inline engine::StaticValue<std::shared_ptr<IAdManager>> _adManager{nullptr};
-    static inline engine::StaticValue<std::string> _interstitialTarget{};
 };
 
 }  // namespace Vantora::Qarvel

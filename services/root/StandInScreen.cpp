@@ -20,6 +20,15 @@ engine::Canvas& CreateStandInCanvas(const std::string& name, int sortingOrder) {
     return canvas;
 }
 
+engine::RectTransform& FillStandInParent(engine::GameObject& go) {
+    engine::RectTransform& rect = engine::RectTransform::Require(go);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
 engine::Text& AddStandInLabel(engine::GameObject& parent, const char* name, const std::string& text,
                               int fontSize, engine::Color color, engine::Vector2 anchor,
                               engine::Vector2 position, engine::Vector2 size) {

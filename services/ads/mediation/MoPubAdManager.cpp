@@ -41,6 +41,11 @@ AdRequestData* MoPubAdManager::Find(Records& records, const std::string& adUnitI
     return it == records.end() ? nullptr : &it->second;
 }
 
+const AdRequestData* MoPubAdManager::Find(const Records& records, const std::string& adUnitId) {
+    const auto it = records.find(adUnitId);
+    return it == records.end() ? nullptr : &it->second;
+}
+
 // Set-up.
 
 void MoPubAdManager::Initialize(engine::Component& host, const std::string& anyAdUnitId,
@@ -109,7 +114,7 @@ void MoPubAdManager::StartAction(const std::string& anyAdUnitId, bool isConsentG
     adapter(ids.TikTokAppKeyAndroid, "com.mopub.mobileads.TiktokAudienceAdAdapterConfiguration", "appKey");
     adapter(ids.PangleAppIdAndroid, "com.mopub.mobileads.PangleAdapterConfiguration", "app_id");
     // The handlers go in before the start so that no early SDK event is missed.
-    if (!eventsSubscribed) SubscribeEvents();
+    if (_sdkSubscriptions.empty()) SubscribeEvents();
     _sdk->InitializeSdk(configuration);
 }
 
@@ -135,11 +140,7 @@ void MoPubAdManager::Restart() {
 }
 
 void MoPubAdManager::RestartInterstitial() {
-    for (auto& [unit, record] : interstitialAdUnitRequestMapping) {
-        engine::StopTask(record.requestRoutine);
-        record.Reset();
-        DestroyInterstitialAd(unit);
-    }
+    for (auto& [unit, record] : interstitialAdUnitRequestMapping) DestroyInterstitialAd(unit);
 }
 
 void MoPubAdManager::RestartRewardedVideo() {
@@ -151,18 +152,13 @@ void MoPubAdManager::RestartRewardedVideo() {
 }
 
 void MoPubAdManager::RestartBanner() {
-    for (auto& [unit, record] : bannerAdUnitRequestMapping) {
-        engine::StopTask(record.requestRoutine);
-        DestroyBanner(unit);
-    }
+    for (auto& [unit, record] : bannerAdUnitRequestMapping) DestroyBanner(unit);
 }
 
 void MoPubAdManager::SetupInterstitial(const UnitIds& interstitialAdUnits) {
     if (interstitialAdUnits.empty()) return;
     _sdk->LoadPlugins(AdFormat::Interstitial, interstitialAdUnits);
-    for (const std::string& unit : interstitialAdUnits)
-        if (!interstitialAdUnitRequestMapping.contains(unit))
-            interstitialAdUnitRequestMapping.emplace(unit, AdRequestData(AdRequestStatus::NONE, {}));
+    EnableInterstitialAd(interstitialAdUnits);
 }
 
 void MoPubAdManager::SetupRewardedVideo(const UnitIds& rewardedAdUnits) {
@@ -221,21 +217,20 @@ bool MoPubAdManager::IsReady(Kind kind, const std::string& adUnitId) {
 }
 
 void MoPubAdManager::RequestInterstitialAd(const std::string& adUnitId) {
-    if (!isEnabled) return;
-    AdRequestData* record = Find(interstitialAdUnitRequestMapping, adUnitId);
-    if (!record || record->requestRoutine.IsRunning()) return;
-    if (record->requestStatus == AdRequestStatus::NO_FILL || record->requestStatus == AdRequestStatus::ERROR)
-        record->Reset();
-    StartRequest(Kind::Interstitial, adUnitId);
+    RequestAd(Kind::Interstitial, adUnitId);
 }
 
 void MoPubAdManager::RequestRewardedVideo(const std::string& adUnitId) {
+    RequestAd(Kind::Rewarded, adUnitId);
+}
+
+void MoPubAdManager::RequestAd(Kind kind, const std::string& adUnitId) {
     if (!isEnabled) return;
-    AdRequestData* record = Find(rewardedAdUnitRequestMapping, adUnitId);
+    AdRequestData* record = Find(RecordsOf(kind), adUnitId);
     if (!record || record->requestRoutine.IsRunning()) return;
     if (record->requestStatus == AdRequestStatus::NO_FILL || record->requestStatus == AdRequestStatus::ERROR)
         record->Reset();
-    StartRequest(Kind::Rewarded, adUnitId);
+    StartRequest(kind, adUnitId);
 }
 
 void MoPubAdManager::StartRequest(Kind kind, const std::string& adUnitId) {
@@ -317,18 +312,15 @@ bool MoPubAdManager::HasRewardedVideo(const std::string& adUnitId) {
     }
 }
 
-std::vector<Reward> MoPubAdManager::GetAvailableRewards(const std::string& adUnitId) {
-    std::vector<Reward> rewards;
-    for (const Reward& reward : _sdk->GetAvailableRewards(adUnitId))
-        rewards.push_back({reward.Label, reward.Amount});
-    return rewards;
-}
-
-void MoPubAdManager::DestroyInterstitialAd(const std::string& adUnitId) {
-    if (AdRequestData* record = Find(interstitialAdUnitRequestMapping, adUnitId)) {
+void MoPubAdManager::ResetRequest(Kind kind, const std::string& adUnitId) {
+    if (AdRequestData* record = Find(RecordsOf(kind), adUnitId)) {
         engine::StopTask(record->requestRoutine);
         record->Reset();
     }
+}
+
+void MoPubAdManager::DestroyInterstitialAd(const std::string& adUnitId) {
+    ResetRequest(Kind::Interstitial, adUnitId);
 }
 
 void MoPubAdManager::DisableInterstitialAd() {
@@ -388,28 +380,25 @@ void MoPubAdManager::DisableBanner() {
 
 std::shared_ptr<AdRequestFillData> MoPubAdManager::GetInterstitialFillData(
     const std::string& adUnitId) const {
-    const auto it = interstitialAdUnitRequestMapping.find(adUnitId);
-    return it == interstitialAdUnitRequestMapping.end() ? nullptr : it->second.fillData;
+    const AdRequestData* record = InterstitialRequest(adUnitId);
+    return record ? record->fillData : nullptr;
 }
 
 std::shared_ptr<AdRequestFillData> MoPubAdManager::GetRewardedFillData(const std::string& adUnitId) const {
-    const auto it = rewardedAdUnitRequestMapping.find(adUnitId);
-    return it == rewardedAdUnitRequestMapping.end() ? nullptr : it->second.fillData;
+    const AdRequestData* record = RewardedRequest(adUnitId);
+    return record ? record->fillData : nullptr;
 }
 
 const AdRequestData* MoPubAdManager::InterstitialRequest(const std::string& adUnitId) const {
-    const auto it = interstitialAdUnitRequestMapping.find(adUnitId);
-    return it == interstitialAdUnitRequestMapping.end() ? nullptr : &it->second;
+    return Find(interstitialAdUnitRequestMapping, adUnitId);
 }
 
 const AdRequestData* MoPubAdManager::RewardedRequest(const std::string& adUnitId) const {
-    const auto it = rewardedAdUnitRequestMapping.find(adUnitId);
-    return it == rewardedAdUnitRequestMapping.end() ? nullptr : &it->second;
+    return Find(rewardedAdUnitRequestMapping, adUnitId);
 }
 
 const AdRequestData* MoPubAdManager::BannerRequest(const std::string& adUnitId) const {
-    const auto it = bannerAdUnitRequestMapping.find(adUnitId);
-    return it == bannerAdUnitRequestMapping.end() ? nullptr : &it->second;
+    return Find(bannerAdUnitRequestMapping, adUnitId);
 }
 
 }  // namespace Vantora::Qarvel::Production

@@ -49,9 +49,9 @@
 // Lifetime: destroying the wrapper stops every task it started and drops its SDK subscriptions.
 // Main thread only.
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -135,7 +135,9 @@ public:
     void RequestRewardedVideo(const std::string& adUnitId) override;
     void ShowRewardedVideo(const std::string& adUnitId, const std::string& from) override;
     bool HasRewardedVideo(const std::string& adUnitId) override;
-    std::vector<Reward> GetAvailableRewards(const std::string& adUnitId) override;
+    std::vector<Reward> GetAvailableRewards(const std::string& adUnitId) override {
+        return _sdk->GetAvailableRewards(adUnitId);
+    }
     void SelectReward(const std::string& adUnitId, const Reward& selectedReward) override {
         _sdk->SelectReward(adUnitId, selectedReward.Label, selectedReward.Amount);
     }
@@ -162,7 +164,8 @@ private:
     Records& RecordsOf(Kind kind) {
         return kind == Kind::Interstitial ? interstitialAdUnitRequestMapping : rewardedAdUnitRequestMapping;
     }
-    AdRequestData* Find(Records& records, const std::string& adUnitId);
+    static AdRequestData* Find(Records& records, const std::string& adUnitId);
+    static const AdRequestData* Find(const Records& records, const std::string& adUnitId);
     const std::vector<int>& Gaps(Kind kind) const {
         return kind == Kind::Interstitial ? interstitialRequestIntervals : rewardedRequestIntervals;
     }
@@ -172,6 +175,9 @@ private:
     engine::TaskHandle DoAfterCondition(std::function<bool()> condition, std::function<void()> action);
     engine::Task DoAfterConditionRoutine(std::function<bool()> condition, std::function<void()> action);
     void StartAction(const std::string& anyAdUnitId, bool isConsentGiven);
+    void RequestAd(Kind kind, const std::string& adUnitId);
+    // Stops the unit's request routine and forgets its state, ready to be requested again.
+    void ResetRequest(Kind kind, const std::string& adUnitId);
     void StartRequest(Kind kind, const std::string& adUnitId);
     engine::Task RequestRoutine(Kind kind, std::string adUnitId, std::size_t intervalIndex);
     void StopRewardedWatch(const std::string& adUnitId);
@@ -199,7 +205,6 @@ private:
 
     std::shared_ptr<IAdMediationSdk> _sdk;
     engine::Ref<engine::Component> container;
-    bool eventsSubscribed = false;
     bool _demandOnlyNetworkStarted = false;
     float _lastRewardedRequestStartTime = -999999;
     float _lastInterstitialRequestStartTime = -999999;

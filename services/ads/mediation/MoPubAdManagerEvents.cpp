@@ -23,20 +23,6 @@ const std::vector<AnalyticPlatform> AllThree{AnalyticPlatform::GameAnalytics, An
                                              AnalyticPlatform::Facebook};
 const std::vector<AnalyticPlatform> DesignEventBackendOnly{AnalyticPlatform::GameAnalytics};
 
-std::string_view ResultName(AdResult result) {
-    switch (result) {
-        case AdResult::NONE:
-            return "NONE";
-        case AdResult::CLOSE:
-            return "CLOSE";
-        case AdResult::ERROR:
-            return "ERROR";
-        case AdResult::REWARD:
-            return "REWARD";
-    }
-    return "";
-}
-
 std::string Compose(std::string_view first, std::string_view second) {
     return fmt::format("{}_{}", first, second);
 }
@@ -99,10 +85,7 @@ void MoPubAdManager::ShowInterstitialAd(const std::string& adUnitId) {
         engine::log::Warn("MopubAdManager - {}", e.what());
         _interstitialShow.Raise(adUnitId, AdResult::ERROR);
     }
-    if (AdRequestData* record = Find(interstitialAdUnitRequestMapping, adUnitId)) {
-        engine::StopTask(record->requestRoutine);
-        record->Reset();
-    }
+    ResetRequest(Kind::Interstitial, adUnitId);
 }
 
 void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from) {
@@ -124,10 +107,7 @@ void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::s
         StopRewardedWatch(adUnitId);
         _rewardedShow.Raise(adUnitId, rewardedShowFrom, AdResult::ERROR);
     }
-    if (AdRequestData* record = Find(rewardedAdUnitRequestMapping, adUnitId)) {
-        engine::StopTask(record->requestRoutine);
-        record->Reset();
-    }
+    ResetRequest(Kind::Rewarded, adUnitId);
 }
 
 void MoPubAdManager::StopRewardedWatch(const std::string& adUnitId) {
@@ -180,14 +160,13 @@ void MoPubAdManager::ReportRewardedResult(const std::string& adUnitId) {
         it->second == AdResult::REWARD || it->second == AdResult::ERROR ? it->second : AdResult::CLOSE;
     it->second = AdResult::NONE;
     if (_rewardedShow.Count() == 0) return;
-    SendAnalyticEvent(Compose(ToString(AdAnalyticEvents::AD_REW_SHOW), ResultName(result)));
+    SendAnalyticEvent(Compose(ToString(AdAnalyticEvents::AD_REW_SHOW), ToString(result)));
     _rewardedShow.Raise(adUnitId, rewardedShowFrom, result);
 }
 
 // SDK events.
 
 void MoPubAdManager::SubscribeEvents() {
-    eventsSubscribed = true;
     AdMediationSdkEvents& e = _sdk->Events();
     auto& subs = _sdkSubscriptions;
     subs.push_back(
@@ -296,7 +275,7 @@ void MoPubAdManager::OnAdFailedEvent(const std::string& adUnitId, const std::str
 }
 
 void MoPubAdManager::OnInterstitialDismissedEvent(const std::string& adUnitId) {
-    SendAnalyticEvent(Compose(ToString(AdAnalyticEvents::AD_INT_SHOW), ResultName(AdResult::CLOSE)));
+    SendAnalyticEvent(Compose(ToString(AdAnalyticEvents::AD_INT_SHOW), ToString(AdResult::CLOSE)));
     _interstitialShow.Raise(adUnitId, AdResult::CLOSE);
 }
 

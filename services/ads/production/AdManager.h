@@ -130,8 +130,6 @@ public:
         _moPubAdManager->SelectReward(adUnitId, selectedReward);
     }
 
-    void Log(const std::string&) {}
-
 private:
     // Reports a chance to show when more than 1 s has passed since the last report of the kind.
     void ReportShowChance(std::optional<double>& lastAttemptTime, const std::string& token,

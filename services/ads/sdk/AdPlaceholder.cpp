@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/events/EventSystem.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/root/StandInScreen.h"
@@ -47,11 +44,7 @@ AdPlaceholder& AdPlaceholder::Create(bool rewarded, float seconds) {
     GameObject& root = rootCanvas.gameObject();
 
     GameObject& cover = GameObject::Create("Cover", &root.transform());
-    RectTransform& full = RectTransform::Require(cover);
-    full.SetAnchorMin({0, 0});
-    full.SetAnchorMax({1, 1});
-    full.SetSizeDelta({0, 0});
-    full.SetAnchoredPosition({0, 0});
+    FillStandInParent(cover);
     cover.AddComponent<engine::Image>().SetColor(Cover);
 
     const Vector2 centre{0.5f, 0.5f};

@@ -1,9 +1,6 @@
 #include "services/consent/sdk/ConsentDialog.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/events/EventSystem.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/root/StandInScreen.h"
@@ -53,11 +50,7 @@ ConsentDialog& ConsentDialog::Create() {
     rootCanvas.SetEnabled(false);
 
     GameObject& blocker = GameObject::Create("Blocker", &root.transform());
-    RectTransform& full = RectTransform::Require(blocker);
-    full.SetAnchorMin({0, 0});
-    full.SetAnchorMax({1, 1});
-    full.SetSizeDelta({0, 0});
-    full.SetAnchoredPosition({0, 0});
+    FillStandInParent(blocker);
     blocker.AddComponent<engine::Image>().SetColor(Dim);
 
     GameObject& panel = GameObject::Create("Panel", &root.transform());

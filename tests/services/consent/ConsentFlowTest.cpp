@@ -7,37 +7,13 @@
 
 #include "engine/storage/PlayerPrefs.h"
 #include "services/consent/StoredConsent.h"
+#include "tests/services/consent/ScriptedGDPRManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace Vantora::Qarvel {
 namespace {
 
-// A consent manager with scripted answers that counts dialog shows.
-class ScriptedGDPRManager final : public IGDPRManager {
-public:
-    engine::Event<>& OnConsentDialogLoaded() override { return loaded; }
-    engine::Event<std::string>& OnConsentDialogFailed() override { return failed; }
-    engine::Event<>& OnConsentDialogShown() override { return shown; }
-    engine::Event<Consent::Status, Consent::Status, bool>& OnConsentStatusChanged() override {
-        return changed;
-    }
-    std::optional<bool> IsGdprApplicable() override { return true; }
-    bool ShouldShowConsentDialog() override { return needsDialog; }
-    void LoadConsentDialog() override {}
-    bool IsConsentDialogReady() override { return true; }
-    void ShowConsentDialog() override { ++dialogsShown; }
-    bool CanCollectPersonalInfo() override { return canCollect; }
-    Consent::Status GetCurrentConsentStatus() override { return Consent::Status::Unknown; }
-    void GrantConsent() override {}
-    void RevokeConsent() override {}
-
-    engine::Event<> loaded, shown;
-    engine::Event<std::string> failed;
-    engine::Event<Consent::Status, Consent::Status, bool> changed;
-    bool needsDialog = false;
-    bool canCollect = true;
-    int dialogsShown = 0;
-};
+using test::ScriptedGDPRManager;
 
 class ConsentFlowTest : public ::testing::Test {
 protected:

@@ -14,13 +14,13 @@
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/IAnalyticManager.h"
 #include "services/attribution/IAppTrackingManager.h"
-#include "services/consent/IGDPRManager.h"
 #include "services/consent/StoredConsent.h"
 #include "services/crash/ICrashReportManager.h"
 #include "services/deeplinks/DeepLinkManager.h"
 #include "services/root/Qarvel.h"
 #include "services/root/SessionCounter.h"
 #include "services/social/ISocialPlatformManager.h"
+#include "tests/services/consent/ScriptedGDPRManager.h"
 #include "tests/support/TestWorld.h"
 
 namespace Vantora::Qarvel {
@@ -117,32 +117,6 @@ public:
     Trace& trace;
 };
 
-class ScriptedGDPR final : public IGDPRManager {
-public:
-    explicit ScriptedGDPR(Trace& t) : trace(t) {}
-    engine::Event<>& OnConsentDialogLoaded() override { return loaded; }
-    engine::Event<std::string>& OnConsentDialogFailed() override { return failed; }
-    engine::Event<>& OnConsentDialogShown() override { return shown; }
-    engine::Event<Consent::Status, Consent::Status, bool>& OnConsentStatusChanged() override {
-        return changed;
-    }
-    std::optional<bool> IsGdprApplicable() override { return true; }
-    bool ShouldShowConsentDialog() override { return needsDialog; }
-    void LoadConsentDialog() override {}
-    bool IsConsentDialogReady() override { return true; }
-    void ShowConsentDialog() override { trace.push_back("consent.ShowDialog"); }
-    bool CanCollectPersonalInfo() override { return canCollect; }
-    Consent::Status GetCurrentConsentStatus() override { return Consent::Status::Unknown; }
-    void GrantConsent() override {}
-    void RevokeConsent() override {}
-    engine::Event<> loaded, shown;
-    engine::Event<std::string> failed;
-    engine::Event<Consent::Status, Consent::Status, bool> changed;
-    bool needsDialog = false;
-    bool canCollect = true;
-    Trace& trace;
-};
-
 // An ad layer whose SDK start-up report the test raises.
 class SdkReportingAdManager final : public IAdManager {
 public:
@@ -163,6 +137,7 @@ protected:
         Qarvel::InstallAppTrackingManager(std::make_shared<TraceAttribution>(trace));
         Qarvel::InstallCrashReportManager(std::make_shared<TraceCrash>(trace));
         Qarvel::InstallSocialPlatformManager(social);
+        gdpr->onShowDialog = [this] { trace.push_back("consent.ShowDialog"); };
         Qarvel::InstallGDPRManager(gdpr);
         QV_AdUtility::SetAdManager(ads);
         SessionCounter::SetClock([this] { return now; });
@@ -184,7 +159,7 @@ protected:
     engine::test::TestWorld world;
     Trace trace;
     std::shared_ptr<TraceSocial> social = std::make_shared<TraceSocial>(trace);
-    std::shared_ptr<ScriptedGDPR> gdpr = std::make_shared<ScriptedGDPR>(trace);
+    std::shared_ptr<test::ScriptedGDPRManager> gdpr = std::make_shared<test::ScriptedGDPRManager>();
     std::shared_ptr<SdkReportingAdManager> ads = std::make_shared<SdkReportingAdManager>();
     SessionCounter::TimePoint now = std::chrono::sys_days(std::chrono::year(2026) / 5 / 2);
 };

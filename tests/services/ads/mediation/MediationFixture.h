@@ -22,17 +22,7 @@
 namespace Vantora::Qarvel::Production::test {
 
 inline std::string Name(AdResult result) {
-    switch (result) {
-        case AdResult::NONE:
-            return "NONE";
-        case AdResult::CLOSE:
-            return "CLOSE";
-        case AdResult::ERROR:
-            return "ERROR";
-        case AdResult::REWARD:
-            return "REWARD";
-    }
-    return "?";
+    return std::string(ToString(result));
 }
 
 class MediationFixture : public ::testing::Test {

@@ -20,17 +20,7 @@ namespace {
 constexpr double Dt = 0.5;
 
 std::string Name(AdResult result) {
-    switch (result) {
-        case AdResult::NONE:
-            return "NONE";
-        case AdResult::CLOSE:
-            return "CLOSE";
-        case AdResult::ERROR:
-            return "ERROR";
-        case AdResult::REWARD:
-            return "REWARD";
-    }
-    return "?";
+    return std::string(ToString(result));
 }
 
 class MoPubAdManagerTest : public ::testing::Test {

@@ -1,8 +1,6 @@
 #include "services/ads/sdk/AdBannerBar.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/root/StandInScreen.h"
@@ -48,10 +46,7 @@ AdBannerBar& AdBannerBar::Create(AdPosition position, int width, int height) {
     bar.AddComponent<engine::Image>().SetColor({0.93f, 0.93f, 0.9f, 1.0f});
 
     engine::GameObject& text = engine::GameObject::Create("Label", &bar.transform());
-    engine::RectTransform& textRect = engine::RectTransform::Require(text);
-    textRect.SetAnchorMin({0, 0});
-    textRect.SetAnchorMax({1, 1});
-    textRect.SetSizeDelta({0, 0});
+    FillStandInParent(text);
     engine::Text& label = text.AddComponent<engine::Text>();
     label.SetText(Label);
     label.SetFontSize(24);

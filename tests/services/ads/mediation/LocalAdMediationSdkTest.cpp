@@ -123,6 +123,11 @@ TEST_F(LocalAdMediationSdkTest, AnInterstitialCoversTheGameUntilItsCountdownEnds
     ASSERT_TRUE(bar);
     EXPECT_TRUE(bar->IsShown());
     EXPECT_TRUE(local->IsBannerShown("ban"));
+    ASSERT_TRUE(bar->labelText);
+    const engine::Vector2 barCentre = Centre(*bar->labelText->transform().Parent());
+    const engine::Vector2 labelCentre = Centre(*bar->labelText);
+    EXPECT_NEAR(labelCentre.x, barCentre.x, 0.5f);
+    EXPECT_NEAR(labelCentre.y, barCentre.y, 0.5f) << "the label sits in the bar, not on its edge";
     local->HideBanner("ban");
     EXPECT_FALSE(bar->IsShown());
     local->ShowBanner("ban");

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::size_t kMaxReplyBytes = 16 * 1024;
 constexpr std::size_t kMaxCountryLength = 16;
+constexpr int kMaxDepth = 8;
 
 bool IsPlainHost(const std::string& host) {
     if (host.empty() || host.size() > 253) return false;
@@ -32,21 +33,12 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool WithinDepth(const nlohmann::json& value, int depth) {
-    if (depth > 8) return false;
-    if (value.is_structured()) {
-        for (const auto& child : value) {
-            if (!WithinDepth(child, depth + 1)) return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void IPLocation::TakeReply(const std::string& body) {
     const auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !WithinDepth(json, 0)) {
+    if (json.is_discarded() || !json.is_object() ||
+        !OrvikConfig::Utilities::IsNestedAtMost(json, kMaxDepth)) {
         _data.Mutable().Status = "Failed";
         return;
     }

@@ -45,34 +45,15 @@ std::optional<std::vector<std::string>> ReadQuotedList(const char* key) {
     // last item stays visible as such.
     std::vector<std::string> items;
     const std::string_view inner = std::string_view(text).substr(1, text.size() - 2);
-    const std::string_view separator = Utilities::STRINGSEPERATOR.front();
-    for (std::size_t start = 0;;) {
-        const std::size_t at = inner.find(separator, start);
-        items.emplace_back(
-            inner.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + separator.size();
-    }
-    for (const auto& item : items) {
+    for (std::string_view item : Utilities::Split(inner, Utilities::STRINGSEPERATOR.front())) {
         if (item.empty()) {
             engine::log::Error("Remote config key \"{}\": the list \"{}\" holds an empty item; skipped", key,
                                Safe(text));
             return std::nullopt;
         }
+        items.emplace_back(item);
     }
     return items;
-}
-
-std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        parts.emplace_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
 }
 
 void ApplyMiniGameConfigs() {
@@ -80,18 +61,18 @@ void ApplyMiniGameConfigs() {
     if (!items) return;
     for (const std::string& item : *items) {
         bool failed = false;
-        const auto parts = Split(item, '|');
+        const auto parts = Utilities::Split(item, "|");
         std::optional<game::MiniGameTypes> type;
         if (parts.size() < 2 || !(type = game::TryParseMiniGameType(parts[0]))) {
             failed = true;
         } else {
-            for (const std::string& pair : Split(parts[1], ':')) {
-                const auto pieces = Split(pair, '_');
+            for (std::string_view pair : Utilities::Split(parts[1], ":")) {
+                const auto pieces = Utilities::Split(pair, "_");
                 if (pieces.size() < 2) {
                     failed = true;
                     break;
                 }
-                GameConfig::SetMiniGameConfig(*type, pieces[0], pieces[1]);
+                GameConfig::SetMiniGameConfig(*type, std::string(pieces[0]), std::string(pieces[1]));
             }
         }
         if (failed) engine::log::Error("Remote Config Parse Error in \"{}\"", Safe(item));
@@ -165,18 +146,19 @@ void ApplyIfNotNegative(const char* key, Setter setter) {
 std::vector<int> ReadGaps(const char* key, std::vector<int> defaults) {
     const std::string text = RCManager::GetStringSetting(key, "");
     if (text.empty()) return defaults;
-    for (const auto& piece : Split(text, ',')) {
+    std::vector<int> gaps;
+    for (std::string_view piece : Utilities::Split(text, ",")) {
         int value = 0;
         if (!Utilities::TryParseInt(piece, value) || value < 0) {
             engine::log::Error(
                 "Remote config key \"{}\": item \"{}\" of \"{}\" is not a whole number of seconds >= 0; the "
-                "built-in "
-                "gaps apply",
+                "built-in gaps apply",
                 key, Safe(piece), Safe(text));
             return defaults;
         }
+        gaps.push_back(value);
     }
-    return Utilities::CSVToIntegerArray(text);
+    return gaps;
 }
 
 void ReplaceAdUnitId(const char* key, std::vector<Vantora::Qarvel::MoPubAdManagerConfig::AdInfo>& units) {

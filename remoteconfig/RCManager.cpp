@@ -207,7 +207,7 @@ engine::Task RCManager::DeadlineTask() {
 void RCManager::OnFetchCompleted(const ConfigResponse& response) {
     switch (response.status) {
         case ConfigRequestStatus::Success:
-            _takeIntoUseTask = engine::StartTask(*this, TakeIntoUseTask());
+            _takeIntoUseTask = WaitWhileConditionAndDo([this] { TakeFetchedConfigIntoUse(); });
             _fetchSubscription.Reset();
             return;
         case ConfigRequestStatus::None:
@@ -227,12 +227,6 @@ void RCManager::OnFetchCompleted(const ConfigResponse& response) {
     // this run (and the ad SDK never started), so the cached or built-in configuration goes now.
     if (startUp && !_delayed && !_setDefaultOrCachedOnStartAlways) _applySettings(false);
     EndFetch(false);
-}
-
-engine::Task RCManager::TakeIntoUseTask() {
-    co_await engine::WaitUntil([this] { return _configUpdated; });
-    co_await engine::WaitForFixedUpdate{};
-    TakeFetchedConfigIntoUse();
 }
 
 void RCManager::TakeFetchedConfigIntoUse() {

@@ -102,6 +102,8 @@ public:
 
     // Runs the action now when the condition holds, else in the first frame it holds.
     void DoAfterCondition(std::function<bool()> condition, std::function<void()> action);
+    // Once _configUpdated holds, runs the action at the end of the next physics step (the way a
+    // fetched configuration is taken into use).
     engine::TaskHandle WaitWhileConditionAndDo(std::function<void()> action);
     void OnConfigUpdated(bool) { _configUpdated = true; }
 
@@ -127,7 +129,6 @@ private:
     engine::Task DeadlineTask();
     engine::Task AdvertisingIdTimeoutTask(std::shared_ptr<bool> answered,
                                           std::function<void(std::string)> answer);
-    engine::Task TakeIntoUseTask();
     engine::Task WaitThenRun(std::function<bool()> condition, std::function<void()> action);
 
     static inline engine::StaticValue<bool> _isFetchingCompleted{false};

@@ -1,5 +1,7 @@
 #include "remoteconfig/Utilities.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -20,20 +22,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> SplitOnComma(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-}
-
 template <class T>
 bool ParseInteger(std::string_view text, T& value) {
     text = Trim(text);
@@ -49,7 +37,7 @@ bool ParseInteger(std::string_view text, T& value) {
 template <class T, class Parse>
 std::vector<T> ParseList(std::string_view text, const char* name, Parse parse) {
     std::vector<T> values;
-    for (std::string_view piece : SplitOnComma(text)) {
+    for (std::string_view piece : Utilities::Split(text, ",")) {
         T value{};
         if (!parse(piece, value)) {
             engine::log::Error("[{}] Comma Separated Values are not in a valid format! (\"{}\")", name,
@@ -66,31 +54,27 @@ std::vector<T> ParseList(std::string_view text, const char* name, Parse parse) {
 std::vector<std::string> Utilities::CSVToStringArray(std::string_view text) {
     while (!text.empty() && text.front() == '"') text.remove_prefix(1);
     while (!text.empty() && text.back() == '"') text.remove_suffix(1);
-    const std::string_view separator = STRINGSEPERATOR.front();
     std::vector<std::string> items;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            items.emplace_back(text.substr(start));
-            return items;
-        }
-        items.emplace_back(text.substr(start, at - start));
-        start = at + separator.size();
-    }
+    for (std::string_view item : Split(text, STRINGSEPERATOR.front())) items.emplace_back(item);
+    return items;
 }
 
 bool Utilities::IsBalancedQuotedList(std::string_view text) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
-    const std::string_view inner = text.substr(1, text.size() - 2);
-    const std::string_view separator = STRINGSEPERATOR.front();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = inner.find(separator, start);
-        const std::string_view item =
-            inner.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-        if (item.find('"') != std::string_view::npos) return false;
-        if (at == std::string_view::npos) return true;
+    const auto items = Split(text.substr(1, text.size() - 2), STRINGSEPERATOR.front());
+    return std::none_of(items.begin(), items.end(),
+                        [](std::string_view item) { return item.find('"') != std::string_view::npos; });
+}
+
+std::vector<std::string_view> Utilities::Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
 }
@@ -141,16 +125,8 @@ std::vector<float> Utilities::CSVToFloatArray(std::string_view text) {
 }
 
 std::vector<bool> Utilities::CSVToBoolArray(std::string_view text) {
-    std::vector<bool> values;
-    for (char v : ParseList<char>(text, "CSVToBoolArray", [](std::string_view p, char&out) {
-             bool b = false;
-             if (!TryParseBool(p, b)) return false;
-             out = b ? 1 : 0;
-             return true;
-         })) {
-        values.push_back(v != 0);
-    }
-    return values;
+    return ParseList<bool>(text, "CSVToBoolArray",
+                           [](std::string_view p, bool& v) { return TryParseBool(p, v); });
 }
 
 std::vector<std::int64_t> Utilities::CSVToLongArray(std::string_view text) {
@@ -161,19 +137,12 @@ std::vector<std::int64_t> Utilities::CSVToLongArray(std::string_view text) {
 namespace {
 void CreateDirectories(const std::string& targetPath, bool includeLast) {
     if (targetPath.empty() || targetPath.front() != '/') return;
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t slash = targetPath.find('/', start);
-        pieces.push_back(
-            targetPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    const auto pieces = Utilities::Split(targetPath, "/");
     const std::size_t end = includeLast ? pieces.size() : pieces.size() - 1;
     std::string path;
     for (std::size_t i = 1; i < end; ++i) {
-        path += "/" + pieces[i];
+        path += '/';
+        path += pieces[i];
         std::error_code error;
         if (!std::filesystem::exists(path, error)) std::filesystem::create_directory(path, error);
     }
@@ -195,6 +164,16 @@ std::string Utilities::SanitizeForLog(std::string_view text, std::size_t maxLeng
         out += c;
     }
     return out;
+}
+
+bool Utilities::IsNestedAtMost(const nlohmann::json& json, int maxDepth) {
+    if (maxDepth < 0) return false;
+    if (json.is_structured()) {
+        for (const auto& child : json) {
+            if (!IsNestedAtMost(child, maxDepth - 1)) return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace OrvikConfig

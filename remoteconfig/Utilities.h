@@ -1,5 +1,6 @@
 #pragma once
-// List parsers for the text values of remote-configuration keys, and two small helpers.
+// List parsers for the text values of remote-configuration keys, and the small helpers they and
+// the rest of the remote configuration share.
 //
 // Two list forms are in use:
 // - quoted lists: items each between double quotes, separated by commas ("E","L","AC").
@@ -19,8 +20,12 @@
 // CreatePathDirectoriesOfFilePath creates the folders above a file; CreatePathDirectories also
 // the last piece. ElementsToString formats [1, 2, 3] ([] when empty).
 //
-// Also: SanitizeForLog, which strips control characters from outside text and shortens it, so
-// a remote value written into a log line cannot forge further lines.
+// Also: Split, the one splitter behind every list and path form here; SanitizeForLog, which
+// strips control characters from outside text and shortens it, so a remote value written into a
+// log line cannot forge further lines; IsNestedAtMost, the nesting bound every parse of outside
+// JSON checks.
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <sstream>
@@ -66,8 +71,15 @@ public:
     static bool TryParseFloat(std::string_view text, float& value);
     static bool TryParseBool(std::string_view text, bool& value);
 
+    // The pieces of `text` between the occurrences of `separator` (not empty), in order: n
+    // separators give n + 1 pieces, empty ones included. The pieces view `text`.
+    static std::vector<std::string_view> Split(std::string_view text, std::string_view separator);
+
     // Control characters removed, at most `maxLength` characters kept (then "...").
     static std::string SanitizeForLog(std::string_view text, std::size_t maxLength = 120);
+
+    // Whether no value inside `json` lies more than `maxDepth` levels below it.
+    static bool IsNestedAtMost(const nlohmann::json& json, int maxDepth);
 };
 
 }  // namespace OrvikConfig

@@ -32,9 +32,4 @@ engine::Prefab MiniGameCatalog::MakePrefab(MiniGameTypes kind) {
     return MakeTemplateMiniGamePrefab(kind);
 }
 
-bool MiniGameCatalog::HasOwnTemplate(MiniGameTypes kind) {
-    const auto* slot = Slot(kind);
-    return slot && *slot;
-}
-
 }  // namespace game

@@ -20,7 +20,6 @@ public:
     static void Register(MiniGameTypes kind, PrefabMaker maker);
     // The registered template of `kind`, else the template stage for it.
     static engine::Prefab MakePrefab(MiniGameTypes kind);
-    static bool HasOwnTemplate(MiniGameTypes kind);
 };
 
 }  // namespace game

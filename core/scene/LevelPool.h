@@ -3,9 +3,10 @@
 //
 // One record for every distinct identifier of the built-in level order, in the order of first
 // appearance, then for those of the configured order (GameConfig::LevelOrder(), which the remote
-// configuration may have replaced before the main scene is built) that the built-in one lacks. A record plays the mini-game kind of its game-type code (the table below) with
-// the variant index of its letter (a = 0, b = 1, ...; each mini-game takes its variant modulo
-// the length of its own list). The table follows the game types' description texts:
+// configuration may have replaced before the main scene is built) that the built-in one lacks.
+// A record plays the mini-game kind of its game-type code (the table below) with the variant
+// index of its letter (a = 0, b = 1, ...; each mini-game takes its variant modulo the length of
+// its own list). The table follows the game types' description texts:
 //
 //   A DeepCleaning        B ToiletCleaning       C RollAndClean         D GlassCleaning
 //   E CarpetGame          F KeyboardCleaning     G TyreCleaning         H LitterBox

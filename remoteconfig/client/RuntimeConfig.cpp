@@ -12,16 +12,6 @@ namespace {
 
 constexpr int kMaxDepth = 16;
 
-bool WithinDepth(const nlohmann::json& value, int depth) {
-    if (depth > kMaxDepth) return false;
-    if (value.is_structured()) {
-        for (const auto& child : value) {
-            if (!WithinDepth(child, depth + 1)) return false;
-        }
-    }
-    return true;
-}
-
 void LogMalformed(std::string_view key, const nlohmann::json& value, const char* type) {
     const std::string text = value.is_string() ? value.get<std::string>() : value.dump();
     engine::log::Error("Remote config key \"{}\": {} \"{}\" is not a valid {}; skipped", key,
@@ -61,7 +51,7 @@ std::optional<RuntimeConfig> RuntimeConfig::Parse(std::string_view text, std::st
     const auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded()) return fail("not valid JSON");
     if (!json.is_object()) return fail("not a JSON object");
-    if (!WithinDepth(json, 0)) return fail("nested too deeply");
+    if (!Utilities::IsNestedAtMost(json, kMaxDepth)) return fail("nested too deeply");
     const auto configs = json.find("configs");
     if (configs == json.end() || !configs->is_object()) return fail("no \"configs\" object");
     RuntimeConfig config;

@@ -2,8 +2,13 @@
 #include "remoteconfig/Utilities.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 
 #include "engine/log/LogCapture.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -60,6 +65,20 @@ TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
     EXPECT_EQ(Utilities::CSVToFloatArray("1.5, 2,x"), (std::vector<float>{1.5f, 2.0f, 0.0f}));
     EXPECT_EQ(Utilities::CSVToBoolArray("TRUE,false,yes"), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Utilities::CSVToLongArray("9000000000,-1"), (std::vector<std::int64_t>{9000000000LL, -1}));
+}
+
+TEST(RemoteConfigUtilities, PathDirectoriesAreCreatedForAbsolutePathsOnly) {
+    engine::test::TestWorld world;
+    const std::filesystem::path root = world.DataDir();
+    Utilities::CreatePathDirectoriesOfFilePath((root / "a/b/file.json").string());
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a/b"));
+    EXPECT_FALSE(std::filesystem::exists(root / "a/b/file.json"));
+    Utilities::CreatePathDirectories((root / "a/c/d").string());
+    EXPECT_TRUE(std::filesystem::is_directory(root / "a/c/d"));
+
+    const auto relative = "cg-relative-" + std::to_string(::getpid());
+    Utilities::CreatePathDirectories(relative + "/x");
+    EXPECT_FALSE(std::filesystem::exists(relative));
 }
 
 TEST(RemoteConfigUtilities, ElementsToStringAndLogSanitising) {

@@ -77,15 +77,13 @@ engine::Prefab MakeMarkedPrefab() {
 
 TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKind) {
     engine::test::TestWorld world;
-    EXPECT_FALSE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(),
-              "TemplateMiniGame_WheelOfFortune");
+    const std::string templateStage = "TemplateMiniGame_WheelOfFortune";
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
 
     MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &MakeMarkedPrefab);
-    EXPECT_TRUE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
     EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "MarkedWheel");
     MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, nullptr);
-    EXPECT_FALSE(MiniGameCatalog::HasOwnTemplate(MiniGameTypes::WheelOfFortune));
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
 }
 
 TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {

@@ -24,6 +24,20 @@
 
 namespace game::test {
 
+// A level record of the pool with only its id set.
+inline LevelData Record(LevelIDs id) {
+    LevelData data;
+    data._levelID = id;
+    return data;
+}
+
+// The centre of a UI element in screen pixels (the root is an overlay canvas: its world space is
+// the screen).
+inline engine::Vector2 ScreenCentre(const engine::Component& element) {
+    const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
+    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+}
+
 class UISceneTest : public ::testing::Test {
 protected:
     UISceneTest() {
@@ -37,19 +51,6 @@ protected:
         levels = &managers.AddComponent<LevelManager>();
         levels->SetLevels({Record(LevelIDs::Aa), Record(LevelIDs::Ab)});
         levels->Initialize();
-    }
-
-    static LevelData Record(LevelIDs id) {
-        LevelData data;
-        data._levelID = id;
-        return data;
-    }
-
-    // The centre of a UI element in screen pixels (the root is an overlay canvas: its world space
-    // is the screen).
-    static engine::Vector2 ScreenCentre(const engine::Component& element) {
-        const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
     template <class E>

@@ -31,6 +31,7 @@ const engine::Color kGiftRibbon{1.0f, 0.84f, 0.30f, 1.0f};
 const engine::Color kBristle{1.0f, 0.84f, 0.30f, 1.0f};
 const engine::Color kQuiet{0.45f, 0.50f, 0.58f, 1.0f};
 
+using widgets::PillButton;
 using widgets::ScaleCurve;
 
 engine::RectTransform& Tilted(const std::string& name, engine::Transform& parent, Vector2 position,
@@ -80,20 +81,6 @@ void VideoMark(engine::Transform& button, Vector2 position) {
     Tilted("Lens", mark.transform(), {14.0f, 0.0f}, {14.0f, 14.0f}, 45.0f, style::kInkOnAccent, 2.0f);
     widgets::Circle(widgets::Rect("Dot", mark.transform(), kCentre, {-4.0f, 0.0f}, {8.0f, 8.0f}),
                     style::kAccent);
-}
-
-engine::Button& PillButton(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
-                           const engine::Color& color, bool shadow) {
-    if (shadow) {
-        widgets::Box(widgets::Rect(name + "Shadow", parent, kCentre,
-                                   position + Vector2(0.0f, -style::kShadowDrop), size + Vector2(4.0f, 4.0f)),
-                     style::kShadow, size.y * 0.5f + 2.0f);
-    }
-    engine::RectTransform& rect = widgets::Rect(name, parent, kCentre, position, size);
-    engine::Image& face = widgets::Box(rect, color, size.y * 0.5f, true);
-    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "ui/offers/RewardedPopupBase.h"
 
-#include "core/config/LevelIDs.h"
 #include "core/game/GameManager.h"
+#include "core/game/ManagerLookup.h"
 #include "core/level/LevelManager.h"
 #include "core/tools/RewardedObjectManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 #include "ui/manager/UIManager.h"
 #include "ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "ui/panels/GamePanelUI.h"
@@ -20,24 +20,12 @@ namespace {
 using Vantora::Qarvel::AdResult;
 using Vantora::Qarvel::QV_AdUtility;
 
-// The screen switchboard: the game manager's, or (a scene without one) the first in the world.
 UIManager* FindUIManager() {
-    if (auto manager = GameManager::UIManager()) return manager.Get();
-    return engine::World::Current().FindObjectOfType<UIManager>();
+    return GameManagerOrFirst(GameManager::UIManager());
 }
 
 RewardedObjectManager* FindToolStore() {
-    if (auto store = GameManager::RewardedObjectManager()) return store.Get();
-    return engine::World::Current().FindObjectOfType<RewardedObjectManager>();
-}
-
-Vantora::Qarvel::EventParameters LevelParameters(std::string_view indexKey) {
-    Vantora::Qarvel::EventParameters parameters;
-    if (const auto& session = LevelManager::Session()) {
-        parameters.Add(indexKey, session->CurrentLevelIndex() + 1);
-        parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-    }
-    return parameters;
+    return GameManagerOrFirst(GameManager::RewardedObjectManager());
 }
 
 }  // namespace
@@ -60,8 +48,8 @@ bool RewardedPopupBase::FrontOfferRule(MiniGameTypes type) const {
 }
 
 void RewardedPopupBase::SendButtonEvent(const std::string& eventName) {
-    Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters(eventName, LevelParameters("LevelIndex"),
-                                                                  true);
+    Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters(eventName,
+                                                                  LevelEventParameters("LevelIndex"), true);
 }
 
 void RewardedPopupBase::HandleClosePopup(bool) {
@@ -100,7 +88,7 @@ void RewardedPopupBase::HidePopup() {
     PopupClosed.Raise();
     gameObject().SetActive(false);
     ShowHideableObjects(true);
-    Vantora::Qarvel::EventParameters parameters = LevelParameters("LevelNumber");
+    Vantora::Qarvel::EventParameters parameters = LevelEventParameters("LevelNumber");
     parameters.Add("ScreenName", std::string(ToString(_popupType)));
     Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters("GD_LevelComplete", std::move(parameters),
                                                                   true);

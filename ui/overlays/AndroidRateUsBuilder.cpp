@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using engine::Keyframe;
 using engine::Vector2;
@@ -20,23 +19,15 @@ namespace style = ui_style;
 namespace widgets = ui_widgets;
 
 void ScaleCurve(engine::AnimationClip& clip, const AnimationCurve& curve) {
-    clip.SetCurve("Body", AnimatedProperty::LocalScaleX, curve);
-    clip.SetCurve("Body", AnimatedProperty::LocalScaleY, curve);
+    widgets::ScaleCurve(clip, "Body", curve);
 }
 
 engine::Button& PillButton(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
                            const engine::Color& face, const std::string& text, int fontSize,
                            const engine::Color& ink) {
-    if (face.a > 0.0f)
-        widgets::Box(widgets::Rect(name + "Shadow", parent, {0.5f, 0.5f},
-                                   position + Vector2(0.0f, -style::kShadowDrop), size + Vector2(4.0f, 4.0f)),
-                     style::kShadow, size.y * 0.5f + 2.0f);
-    engine::RectTransform& rect = widgets::Rect(name, parent, {0.5f, 0.5f}, position, size);
-    engine::Image& image = widgets::Box(rect, face, size.y * 0.5f, true);
-    widgets::Label(widgets::Rect("Label", rect.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size), text, fontSize,
-                   ink);
-    auto& button = rect.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&image);
+    engine::Button& button = widgets::PillButton(name, parent, position, size, face, face.a > 0.0f);
+    widgets::Label(widgets::Rect("Label", button.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size), text,
+                   fontSize, ink);
     return button;
 }
 

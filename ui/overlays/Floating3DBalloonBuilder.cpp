@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/UIRootBuilder.h"
 #include "ui/overlays/Floating3DRewardedKeyBubbleUIElement.h"
 #include "ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 
@@ -33,7 +34,6 @@ using engine::ObjectBuilder;
 using engine::Vector3;
 namespace P = engine::Primitives;
 
-constexpr int kLayer = 5;  // the UI layer (ui/UIRootBuilder.h)
 constexpr float kFieldOfView = 40.0f;
 
 const Color kGold{1.0f, 0.80f, 0.22f};
@@ -198,7 +198,7 @@ Element& BalloonRoot(engine::Transform& overlay, const std::string& name, Vector
     element.SetAnimator(engine::Ref<engine::Animator>(animator));
     element.SetAnimEventTriggerDetector(engine::Ref<AnimEventTriggerDetector>(relay));
     element.SetColliders({engine::Ref<engine::Collider>(*collider)});
-    SetLayerRecursively(anchor, kLayer);
+    SetLayerRecursively(anchor, kUILayer);
     return element;
 }
 
@@ -228,10 +228,10 @@ engine::Camera& BuildFloating3DCamera(engine::Transform& overlaysParent) {
     camera.SetNearClipPlane(d * 0.5f);
     camera.SetFarClipPlane(d * 1.5f);
     camera.SetClearFlags(engine::CameraClearFlags::Depth);
-    camera.SetCullingMask(engine::LayerMask::Of(kLayer));
+    camera.SetCullingMask(engine::LayerMask::Of(kUILayer));
     camera.SetDepth(50.0f);
     auto& raycaster = go.AddComponent<engine::PhysicsRaycaster>();
-    raycaster.SetEventMask(engine::LayerMask::Of(kLayer));
+    raycaster.SetEventMask(engine::LayerMask::Of(kUILayer));
     return camera;
 }
 
@@ -255,7 +255,7 @@ engine::GameObject& BuildKeyModel(const std::string& name, engine::Transform& pa
         b.At({u * 0.14f, -u * 0.55f, 0.0f})
             .Apply(Shape(P::Box({u * 0.22f, u * 0.12f, u * 0.12f}), kGoldDark, 0.7f));
     });
-    SetLayerRecursively(go, kLayer);
+    SetLayerRecursively(go, kUILayer);
     return go;
 }
 

@@ -46,7 +46,6 @@ public:
 
     void SetCamera(engine::Ref<engine::Camera> camera) { _camera = std::move(camera); }
     void SetOverlaysParent(engine::Ref<engine::Transform> parent) { _overlaysParent = std::move(parent); }
-    const engine::Ref<engine::Transform>& OverlaysParent() const { return _overlaysParent; }
 
 private:
     static inline engine::Ref<engine::Camera> _cameraStatic;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/config/LevelIDs.h"
-#include "core/level/LevelManager.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 
 namespace game {
 
@@ -33,11 +32,7 @@ void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop) {
     _popped = true;
     _blocked = true;
     _isInGamePopped = isInGamePop;
-    Vantora::Qarvel::EventParameters parameters;
-    if (const auto& session = LevelManager::Session()) {
-        parameters.Add("Level", session->CurrentLevelIndex() + 1);
-        parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-    }
+    Vantora::Qarvel::EventParameters parameters = LevelEventParameters("Level");
     parameters.Add("DuringLevel", isInGamePop ? 1 : 0);
     Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters(kPopEvent, std::move(parameters), true);
     StopFloating();

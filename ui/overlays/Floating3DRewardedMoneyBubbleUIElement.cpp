@@ -1,11 +1,10 @@
 #include "ui/overlays/Floating3DRewardedMoneyBubbleUIElement.h"
 
-#include "core/config/LevelIDs.h"
-#include "core/level/LevelManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 #include "ui/manager/UIManager.h"
 
 namespace game {
@@ -42,11 +41,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnDisable() {
 void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
     if (_blocked) return;
     _blocked = true;
-    Vantora::Qarvel::EventParameters parameters;
-    if (const auto& session = LevelManager::Session()) {
-        parameters.Add("Level", session->CurrentLevelIndex() + 1);
-        parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-    }
+    Vantora::Qarvel::EventParameters parameters = LevelEventParameters("Level");
     parameters.Add("Type", IsSecondary() ? "Secondary" : "Primary");
     Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters(kTapEvent, std::move(parameters), true);
     if (!QV_AdUtility::HasRewardedVideo() || !QV_AdUtility::ShowRewardedAd(Placement())) {

@@ -14,10 +14,6 @@ void KeySlotRect3DOverlayUIElement::DeActivateKey() {
     if (_activeKey) _activeKey->SetActive(false);
 }
 
-bool KeySlotRect3DOverlayUIElement::IsFlying() const {
-    return _moveTween.HasActiveTween() && engine::Tween::IsActive(_moveTween.Id());
-}
-
 void KeySlotRect3DOverlayUIElement::PlaceKey(engine::Transform& key, std::function<void()> onComplete) {
     CompleteFlight();
     const engine::Vector3 target = transform().Position();

@@ -28,7 +28,6 @@ public:
 
     void PlaceKey(engine::Transform& key, std::function<void()> onComplete);
     void CompleteFlight() { _moveTween.Cancel(true); }
-    bool IsFlying() const;
 
     void SetActiveKey(engine::Ref<engine::GameObject> key) { _activeKey = std::move(key); }
 

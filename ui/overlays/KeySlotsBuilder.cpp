@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "ui/UIRootBuilder.h"
 #include "ui/overlays/Floating3DBalloonBuilder.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
 
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLayer = 5;  // the UI layer (ui/UIRootBuilder.h)
 const engine::Color kSocket{0.24f, 0.26f, 0.34f};
 const engine::Color kSocketRim{0.95f, 0.96f, 0.98f};
 
@@ -60,7 +60,7 @@ void BuildKeySlots(KeySlotsRect3DOverlayUI& overlay) {
         element.Anchor = {0.5f, 1.0f};
         element.Pivot = {0.5f, 1.0f};
         element.SetActiveKey(engine::Ref<engine::GameObject>(key));
-        SetLayerRecursively(go, kLayer);
+        SetLayerRecursively(go, kUILayer);
         slots[i] = engine::Ref<KeySlotRect3DOverlayUIElement>(element);
 
         engine::GameObject& moving =

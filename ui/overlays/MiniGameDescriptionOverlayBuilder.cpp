@@ -17,8 +17,7 @@ namespace style = ui_style;
 namespace widgets = ui_widgets;
 
 void ScaleCurve(engine::AnimationClip& clip, const AnimationCurve& curve) {
-    clip.SetCurve("Pill", AnimatedProperty::LocalScaleX, curve);
-    clip.SetCurve("Pill", AnimatedProperty::LocalScaleY, curve);
+    widgets::ScaleCurve(clip, "Pill", curve);
 }
 
 }  // namespace

@@ -19,17 +19,12 @@ namespace widgets = ui_widgets;
 
 constexpr float kOutline = 7.0f;
 
-void Scale(engine::AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, AnimatedProperty::LocalScaleX, curve);
-    clip.SetCurve(path, AnimatedProperty::LocalScaleY, curve);
-}
-
 std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, const AnimationCurve& art,
                                             const AnimationCurve& ringActive, const AnimationCurve& ring) {
     auto clip = std::make_shared<engine::AnimationClip>(name);
-    Scale(*clip, "Art", art);
+    widgets::ScaleCurve(*clip, "Art", art);
     clip->SetCurve("Art/Ring", AnimatedProperty::Active, ringActive);
-    Scale(*clip, "Art/Ring", ring);
+    widgets::ScaleCurve(*clip, "Art/Ring", ring);
     clip->SetLength(length);
     return clip;
 }

@@ -1,15 +1,15 @@
 #include "ui/panels/GamePanelBuilder.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/util/AnimEventTriggerDetector.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
 #include "ui/style/UIStyle.h"
 #include "ui/style/UIWidgets.h"
 
@@ -75,10 +75,7 @@ using engine::AnimatedProperty;
 using engine::AnimationCurve;
 using engine::Keyframe;
 
-void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const AnimationCurve& curve) {
-    clip.SetCurve(path, AnimatedProperty::LocalScaleX, curve);
-    clip.SetCurve(path, AnimatedProperty::LocalScaleY, curve);
-}
+using widgets::ScaleCurve;
 
 AnimationCurve Fade(float seconds) {
     return AnimationCurve({Keyframe(0.0f, 1.0f), Keyframe(seconds * 0.6f, 1.0f), Keyframe(seconds, 0.0f)});

@@ -91,32 +91,26 @@ void GamePanelUI::OnLevelSessionStarted() {
 
 void GamePanelUI::OnPrimaryScoreChanged(int amount, bool showTextChange, FeedbackType feedback) {
     ChangeCounter(amount, showTextChange);
-    if (amount > 0) {
-        if (feedback == FeedbackType::SmallAndLargeFeedback) {
-            HeavenSmallPositive();
-            HeavenLargePositive();
-        } else if (feedback == FeedbackType::LargeFeedback) {
-            HeavenLargePositive();
-        } else if (feedback == FeedbackType::SmallFeedback) {
-            HeavenSmallPositive();
-        }
-    } else if (feedback == FeedbackType::SmallAndLargeFeedback || feedback == FeedbackType::LargeFeedback) {
-        HeavenLargeNegative();
-    }
+    PlayFeedback(amount, feedback, &GamePanelUI::HeavenSmallPositive, &GamePanelUI::HeavenLargePositive,
+                 &GamePanelUI::HeavenLargeNegative);
 }
 
 void GamePanelUI::OnSecondaryScoreChanged(int amount, FeedbackType feedback) {
+    PlayFeedback(amount, feedback, &GamePanelUI::HellSmallPositive, &GamePanelUI::HellLargePositive,
+                 &GamePanelUI::HellLargeNegative);
+}
+
+void GamePanelUI::PlayFeedback(int amount, FeedbackType feedback, void (GamePanelUI::*smallPositive)(),
+                               void (GamePanelUI::*largePositive)(), void (GamePanelUI::*largeNegative)()) {
+    const bool small =
+        feedback == FeedbackType::SmallAndLargeFeedback || feedback == FeedbackType::SmallFeedback;
+    const bool large =
+        feedback == FeedbackType::SmallAndLargeFeedback || feedback == FeedbackType::LargeFeedback;
     if (amount > 0) {
-        if (feedback == FeedbackType::SmallAndLargeFeedback) {
-            HellSmallPositive();
-            HellLargePositive();
-        } else if (feedback == FeedbackType::LargeFeedback) {
-            HellLargePositive();
-        } else if (feedback == FeedbackType::SmallFeedback) {
-            HellSmallPositive();
-        }
-    } else if (feedback == FeedbackType::SmallAndLargeFeedback || feedback == FeedbackType::LargeFeedback) {
-        HellLargeNegative();
+        if (small) (this->*smallPositive)();
+        if (large) (this->*largePositive)();
+    } else if (large) {
+        (this->*largeNegative)();
     }
 }
 

@@ -138,6 +138,9 @@ private:
     void OnPrimaryScoreChanged(int amount, bool showTextChange, FeedbackType feedback);
     void OnSecondaryScoreChanged(int amount, FeedbackType feedback);
     void ChangeCounter(int amount, bool showTextChange);
+    // The feedback of one money's change, by amount and kind (the same rule for both moneys).
+    void PlayFeedback(int amount, FeedbackType feedback, void (GamePanelUI::*smallPositive)(),
+                      void (GamePanelUI::*largePositive)(), void (GamePanelUI::*largeNegative)());
 
     void HeavenSmallPositive();
     void HeavenLargePositive();

@@ -5,19 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "core/config/LevelIDs.h"
-#include "core/level/LevelManager.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 
 namespace game::level_complete_analytics {
 
 inline Vantora::Qarvel::EventParameters LevelParameters() {
-    Vantora::Qarvel::EventParameters parameters;
-    if (const auto& session = LevelManager::Session()) {
-        parameters.Add("LevelIndex", session->CurrentLevelIndex() + 1);
-        parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-    }
-    return parameters;
+    return LevelEventParameters("LevelIndex");
 }
 
 inline void Send(const std::string& eventName,

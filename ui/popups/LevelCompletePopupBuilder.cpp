@@ -1,6 +1,8 @@
 #include "ui/popups/LevelCompletePopupBuilder.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/util/AnimEventTriggerDetector.h"
 #include "engine/anim/AnimationClip.h"
@@ -74,10 +76,11 @@ void GemIcon(engine::RectTransform& rect) {
                  kGemShine, size.x * 0.05f);
 }
 
-engine::Animator& AddAnimator(engine::GameObject& go) {
+engine::Animator& AddAnimator(engine::GameObject& go,
+                              std::shared_ptr<const engine::AnimatorController> controller) {
     auto& animator = go.AddComponent<engine::Animator>();
     animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
-    animator.SetController(MakeLevelCompleteController());
+    animator.SetController(std::move(controller));
     return animator;
 }
 
@@ -109,7 +112,9 @@ std::shared_ptr<const engine::AnimatorController> MakeLevelCompleteController() 
 }
 
 engine::Prefab MakeLevelCompleteBodyPrefab() {
-    return engine::Prefab("LevelCompleteBody", [](engine::GameObject& root) {
+    // One controller for every body the template makes (a body is made at each opening).
+    auto controller = MakeLevelCompleteController();
+    return engine::Prefab("LevelCompleteBody", [controller](engine::GameObject& root) {
         engine::RectTransform& rootRect = engine::RectTransform::Require(root);
         engine::Image& card = widgets::Card("Card", rootRect.transform(), {0.5f, 0.5f}, {0.0f, 40.0f},
                                             {460.0f, 520.0f}, style::kCard, style::kCardRadius);
@@ -134,7 +139,7 @@ engine::Prefab MakeLevelCompleteBodyPrefab() {
         engine::Button& x2 = Pill("DoubleRewardButton", body, {0.0f, -120.0f}, "Get x2", true);
         engine::Button& noThanks = TextLink("NoThanksButton", body, {0.0f, -205.0f});
 
-        engine::Animator& animator = AddAnimator(root);
+        engine::Animator& animator = AddAnimator(root, controller);
         auto& relay = root.AddComponent<AnimEventTriggerDetector>();
         auto& variant = root.AddComponent<LevelCompletePopupVariantUI>();
         variant.SetAnimator(engine::Ref<engine::Animator>(animator));
@@ -163,7 +168,7 @@ LevelCompletePopupUI& BuildLevelCompletePopup(engine::Transform& parent) {
     GemIcon(widgets::Rect("Gem", body, {0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}));
     engine::Button& get = Pill("GetRewardButton", body, {0.0f, -120.0f}, "Get it", true);
     engine::Button& noThanks = TextLink("NoThanksButton", body, {0.0f, -205.0f});
-    engine::Animator& animator = AddAnimator(childGo);
+    engine::Animator& animator = AddAnimator(childGo, MakeLevelCompleteController());
     auto& relay = childGo.AddComponent<AnimEventTriggerDetector>();
     auto& child = childGo.AddComponent<ItemAcquiredPopupUI>();
     child.SetAnimator(engine::Ref<engine::Animator>(animator));

@@ -1,11 +1,13 @@
 #include "ui/popups/RewardedOptionPopupBuilder.h"
 
+#include <memory>
 #include <string>
 
 #include "core/util/AnimEventTriggerDetector.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "ui/UIRootBuilder.h"
 #include "ui/style/UIStyle.h"
 #include "ui/style/UIWidgets.h"
 
@@ -24,24 +26,12 @@ const Vector2 kCentre{0.5f, 0.5f};
 const engine::Color kQuiet{0.45f, 0.50f, 0.58f, 1.0f};
 const engine::Color kTrack{0.90f, 0.93f, 0.96f, 1.0f};
 
+using widgets::PillButton;
 using widgets::ScaleCurve;
 
-engine::Button& PillButton(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
-                           const engine::Color& color, bool shadow) {
-    if (shadow) {
-        widgets::Box(widgets::Rect(name + "Shadow", parent, kCentre,
-                                   position + Vector2(0.0f, -style::kShadowDrop), size + Vector2(4.0f, 4.0f)),
-                     style::kShadow, size.y * 0.5f + 2.0f);
-    }
-    engine::RectTransform& rect = widgets::Rect(name, parent, kCentre, position, size);
-    engine::Image& face = widgets::Box(rect, color, size.y * 0.5f, true);
-    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
-    button.SetTargetGraphic(&face);
-    return button;
-}
-
-void BuildBody(engine::GameObject& root) {
-    root.SetLayer(5);
+void BuildBody(engine::GameObject& root,
+               const std::shared_ptr<const engine::AnimatorController>& controller) {
+    root.SetLayer(kUILayer);
     engine::RectTransform& rootRect = engine::RectTransform::Require(root);
     rootRect.SetAnchorMin({0.0f, 0.0f});
     rootRect.SetAnchorMax({1.0f, 1.0f});
@@ -80,7 +70,7 @@ void BuildBody(engine::GameObject& root) {
                    "No thanks", style::kBodyText, kQuiet);
 
     auto& animator = root.AddComponent<engine::Animator>();
-    animator.SetController(MakeSecondChanceBodyController());
+    animator.SetController(controller);
     animator.SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     auto& relay = root.AddComponent<AnimEventTriggerDetector>();
     auto& body = root.AddComponent<RewardedOptionPopupVariantUI>();
@@ -116,7 +106,10 @@ std::shared_ptr<const engine::AnimatorController> MakeSecondChanceBodyController
 }
 
 engine::Prefab MakeSecondChanceBodyPrefab() {
-    return engine::Prefab("SecondChanceBody", BuildBody);
+    // One controller for every body the template makes (a body is made at each opening).
+    auto controller = MakeSecondChanceBodyController();
+    return engine::Prefab("SecondChanceBody",
+                          [controller](engine::GameObject& root) { BuildBody(root, controller); });
 }
 
 RewardedOptionPopupUI& BuildRewardedOptionPopup(engine::Transform& parent) {

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/config/LevelIDs.h"
 #include "core/game/GameManager.h"
-#include "core/level/LevelManager.h"
 #include "engine/core/GameObject.h"
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 #include "ui/manager/UIManager.h"
 
 namespace game {
@@ -36,11 +35,7 @@ void RewardedOptionPopupVariantUI::NoThanks() {
 void RewardedOptionPopupVariantUI::OnRetryPressed() {
     if (!_retryButtonClicked) {
         _retryButtonClicked = true;
-        Vantora::Qarvel::EventParameters parameters;
-        if (const auto& session = LevelManager::Session()) {
-            parameters.Add("LevelIndex", session->CurrentLevelIndex() + 1);
-            parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-        }
+        Vantora::Qarvel::EventParameters parameters = LevelEventParameters("LevelIndex");
         Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters("UI_Button_SecondChance",
                                                                       std::move(parameters), true);
     }

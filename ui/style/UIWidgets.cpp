@@ -85,6 +85,21 @@ engine::Button& RoundButton(const std::string& name, engine::Transform& parent, 
     return button;
 }
 
+engine::Button& PillButton(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
+                           const Color& color, bool shadow) {
+    const Vector2 centre{0.5f, 0.5f};
+    if (shadow) {
+        Box(Rect(name + "Shadow", parent, centre, position + Vector2(0.0f, -ui_style::kShadowDrop),
+                 size + Vector2(4.0f, 4.0f)),
+            ui_style::kShadow, size.y * 0.5f + 2.0f);
+    }
+    engine::RectTransform& rect = Rect(name, parent, centre, position, size);
+    engine::Image& face = Box(rect, color, size.y * 0.5f, true);
+    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
+    button.SetTargetGraphic(&face);
+    return button;
+}
+
 void Coin(engine::RectTransform& rect) {
     const Vector2 size = rect.SizeDelta();
     Circle(rect, ui_style::kCoinRim);

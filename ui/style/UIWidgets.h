@@ -43,6 +43,12 @@ engine::Text& Label(engine::RectTransform& rect, const std::string& text, int fo
 engine::Button& RoundButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                             engine::Vector2 position, float diameter);
 
+// A pill-shaped button (ends rounded to half its height) at `position` from the parent's centre,
+// with a shadow below it when `shadow`; draw the label and any mark into the returned button's
+// object.
+engine::Button& PillButton(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                           engine::Vector2 size, const engine::Color& color, bool shadow);
+
 // The primary-money icon: a gold coin with a darker rim and a shine, filling `rect`.
 void Coin(engine::RectTransform& rect);
 

@@ -6,16 +6,17 @@
 #include "core/config/LevelIDs.h"
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
+#include "core/game/ManagerLookup.h"
 #include "core/level/LevelManager.h"
 #include "core/minigame/MiniGameManager.h"
 #include "core/tools/RewardedObjectManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
 #include "minigames/shared/toolset/ToolSetUi.h"
 #include "services/ads/QV_AdUtility.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 #include "ui/manager/UIManager.h"
 
 namespace game {
@@ -24,12 +25,6 @@ namespace {
 
 using Vantora::Qarvel::AdResult;
 using Vantora::Qarvel::QV_AdUtility;
-
-// The screen switchboard: the game manager's, or (a scene without one) the first in the world.
-UIManager* FindUIManager() {
-    if (auto manager = GameManager::UIManager()) return manager.Get();
-    return engine::World::Current().FindObjectOfType<UIManager>();
-}
 
 }  // namespace
 
@@ -45,10 +40,7 @@ void ToolSetHandler::SetRewardedObjects(std::vector<RewardedObject> rewardedObje
 }
 
 void ToolSetHandler::Initialize(MiniGameManager& manager) {
-    _rewardedObjectManager = GameManager::RewardedObjectManager();
-    if (!_rewardedObjectManager)
-        _rewardedObjectManager =
-            engine::Ref(engine::World::Current().FindObjectOfType<RewardedObjectManager>());
+    _rewardedObjectManager = engine::Ref(GameManagerOrFirst(GameManager::RewardedObjectManager()));
     _miniGameManager = engine::Ref(&manager);
     _gameType = manager.GameType();
     if (!_rewardedObjectManager) {
@@ -117,9 +109,7 @@ void ToolSetHandler::CheckItemsStatus() {
         _rewardedObjectManager->SetItemData(_gameType, 0, ItemStatus::Selected);
         statuses[0] = ItemStatus::Selected;
     }
-    const bool draw = _isEnabled && !_doNotChangeTools && _toolSetUi;
-    // While a purchase or a reward waits for its visible swap, the pieces are left to it.
-    const bool movePieces = !HasPendingSwap();
+    const bool draw = _isEnabled && _toolSetUi;
     for (int i = 0; i < kVariantCount; ++i) {
         switch (statuses[i]) {
             case ItemStatus::Selected:
@@ -133,7 +123,8 @@ void ToolSetHandler::CheckItemsStatus() {
                 break;
         }
     }
-    if (!movePieces) return;
+    // While a purchase or a reward waits for its visible swap, the pieces are left to it.
+    if (HasPendingSwap()) return;
     for (int i = 0; i < kVariantCount; ++i)
         if (statuses[i] != ItemStatus::Selected) SetPiecesActive(i, false);
     for (int i = 0; i < kVariantCount; ++i)
@@ -170,10 +161,6 @@ void ToolSetHandler::OnCoinButtonPressed() {
     GrantVariant(kCoinVariant, true);
 }
 
-void ToolSetHandler::OnRewardedButtonPressed() {
-    OnRewardedPressed();
-}
-
 void ToolSetHandler::OnSelectButtonPressed(int index) {
     if (!CanAct()) return;
     SelectObject(index);
@@ -183,11 +170,12 @@ std::string ToolSetHandler::Placement() const {
     return std::string(ToString(_gameType)) + std::string(kRewardedEventName);
 }
 
-void ToolSetHandler::OnRewardedPressed() {
+void ToolSetHandler::OnRewardedButtonPressed() {
     if (!CanAct() || Status(kRewardedVariant) != ItemStatus::Lock) return;
     SendButtonEvent(kRewardedEventName);
     if (!QV_AdUtility::HasRewardedVideo()) {
-        if (UIManager* ui = FindUIManager()) ui->ShowFeedBackText(std::string(UIManager::NoVideoMessage));
+        if (UIManager* ui = GameManagerOrFirst(GameManager::UIManager()))
+            ui->ShowFeedBackText(std::string(UIManager::NoVideoMessage));
     }
     QV_AdUtility::ShowRewardedAd(Placement());
 }
@@ -270,13 +258,8 @@ bool ToolSetHandler::ValidIndex(int index, const char* operation) const {
 }
 
 void ToolSetHandler::SendButtonEvent(std::string_view eventName) const {
-    Vantora::Qarvel::EventParameters parameters;
-    if (const auto& session = LevelManager::Session()) {
-        parameters.Add("LevelIndex", session->CurrentLevelIndex() + 1);
-        parameters.Add("LevelTag", std::string(ToString(session->CurrentLevelID())));
-    }
     Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters(std::string(eventName),
-                                                                  std::move(parameters), true);
+                                                                  LevelEventParameters("LevelIndex"), true);
 }
 
 void ToolSetHandler::RefreshPriceTag() {

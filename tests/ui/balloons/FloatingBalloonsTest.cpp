@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/UISceneFixture.h"
-#include "tests/ui/balloons/ScriptedAdLayer.h"
+#include "tests/ui/offers/ScriptedAds.h"
 #include "ui/overlays/Floating3DBalloonBuilder.h"
 #include "ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "ui/overlays/Floating3DRewardedKeyBubbleOverlayUI.h"
@@ -28,7 +28,7 @@ using Edges = Floating3DItemOverlayUIElement::Edges;
 
 class FloatingBalloonsTest : public UISceneTest {
 protected:
-    FloatingBalloonsTest() : ads(ScriptedAdLayer::Install()) {}
+    FloatingBalloonsTest() : ads(ScriptedAds::Install()) {}
 
     // Where the player sees the balloon: its position through the overlay camera.
     static engine::Vector2 ScreenPoint(const engine::Component& balloon) {
@@ -60,7 +60,7 @@ protected:
         return false;
     }
 
-    std::shared_ptr<ScriptedAdLayer> ads;
+    std::shared_ptr<ScriptedAds> ads;
 };
 
 // --- Movement -------------------------------------------------------------------------------
@@ -157,7 +157,7 @@ TEST_F(FloatingBalloonsTest, ATappedPrizeBalloonPaysAfterARewardedAdAndClosesIts
     };
     for (const auto& [type, placement, secondary] : cases) {
         SCOPED_TRACE(placement);
-        ads->shown.clear();
+        ads->shows.clear();
         std::vector<std::tuple<int, bool, FeedbackType>> paid;
         Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(
             ui->gameObject(), [&](int amount, bool isSecondary, FeedbackType feedback) {
@@ -165,11 +165,11 @@ TEST_F(FloatingBalloonsTest, ATappedPrizeBalloonPaysAfterARewardedAdAndClosesIts
             });
         auto& balloon = OpenMoneyBalloon(type);
         Tap(balloon);
-        ASSERT_THAT(ads->shown, ::testing::ElementsAre(placement));
+        ASSERT_THAT(ads->shows, ::testing::ElementsAre(placement));
         EXPECT_TRUE(paid.empty());  // nothing before the result
 
-        ScriptedAdLayer::Report(placement, AdResult::REWARD);
-        ScriptedAdLayer::Report(placement, AdResult::REWARD);  // a repeated result pays nothing more
+        ads->Deliver(AdResult::REWARD, placement);
+        ads->Deliver(AdResult::REWARD, placement);  // a repeated result pays nothing more
         EXPECT_THAT(paid,
                     ::testing::ElementsAre(std::make_tuple(500, secondary, FeedbackType::SmallFeedback)));
         EXPECT_TRUE(ui->IsOverlayOpen(type));
@@ -188,12 +188,12 @@ TEST_F(FloatingBalloonsTest, AWaitingBalloonIgnoresTapsAndAnUnpaidOrForeignResul
                                                        {placement, AdResult::ERROR},
                                                        {"SomeOtherPlacement", AdResult::REWARD}}) {
         SCOPED_TRACE(from);
-        ads->shown.clear();
+        ads->shows.clear();
         Tap(balloon);
         Tap(balloon);  // waiting for the ad: ignored
-        EXPECT_EQ(ads->shown.size(), 1u);
+        EXPECT_EQ(ads->shows.size(), 1u);
         EXPECT_TRUE(balloon.IsBlocked());
-        ScriptedAdLayer::Report(from, result);
+        ads->Deliver(result, from);
         EXPECT_FALSE(balloon.IsBlocked());
     }
     EXPECT_EQ(*paid, 0);
@@ -205,12 +205,12 @@ TEST_F(FloatingBalloonsTest, WithoutAVideoATapShowsTheToastAndTheBalloonStaysTap
     ads->loaded = false;
     auto& balloon = OpenMoneyBalloon(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
     Tap(balloon);
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows.empty());
     EXPECT_TRUE(ToastShows(UIManager::NoVideoMessage));
     EXPECT_FALSE(balloon.IsBlocked());
     ads->loaded = true;
     Tap(balloon);
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows.size(), 1u);
 }
 
 TEST_F(FloatingBalloonsTest, AClosedOverlayStopsItsBalloonListeningToAdResults) {
@@ -218,7 +218,7 @@ TEST_F(FloatingBalloonsTest, AClosedOverlayStopsItsBalloonListeningToAdResults) 
     auto& balloon = OpenMoneyBalloon(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
     Tap(balloon);
     ui->CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
-    ScriptedAdLayer::Report(balloon.Placement(), AdResult::REWARD);
+    ads->Deliver(AdResult::REWARD, balloon.Placement());
     EXPECT_EQ(*paid, 0);
     EXPECT_FALSE(balloon.gameObject().ActiveSelf());
 }
@@ -227,17 +227,17 @@ TEST_F(FloatingBalloonsTest, ATapBesideTheBalloonOrOnAPopupInFrontOfItDoesNothin
     auto& balloon = OpenMoneyBalloon(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
     input.Tap(ScreenPoint(balloon) + engine::Vector2(kBalloonRadius * 3.0f, kBalloonRadius * 3.0f));
     world.Step(2);
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows.empty());
 
     // The level-end popup's dimmed background catches touches before the 3D layer.
     ui->ChangeToPopup(PopupTypes::LevelEndPopup, std::vector<std::any>{true, false});
     world.Step(2);
     Tap(balloon);
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows.empty());
     ui->CloseCurrentPopup();
     world.Step(1);
     Tap(balloon);
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows.size(), 1u);
 }
 
 // --- Key balloon ----------------------------------------------------------------------------

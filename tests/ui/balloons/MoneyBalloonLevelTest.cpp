@@ -10,7 +10,7 @@
 #include "core/game/GameManager.h"
 #include "engine/input/InputSimulator.h"
 #include "tests/support/game/GameTestWorld.h"
-#include "tests/ui/balloons/ScriptedAdLayer.h"
+#include "tests/ui/offers/ScriptedAds.h"
 #include "ui/manager/UIManager.h"
 #include "ui/overlays/Floating3DItemOverlayUIsHandler.h"
 #include "ui/overlays/Floating3DRewardedMoneyBubbleOverlayUI.h"
@@ -36,7 +36,7 @@ void TapBalloon(GameTestWorld& game, engine::InputSimulator& input) {
 TEST(MoneyBalloonLevel, ATappedBalloonPaysFiveHundredAfterARewardedAdAndTheLevelGoesOn) {
     TempDataDirectory dir;
     GameTestWorld game(dir.Path());
-    const auto ads = ScriptedAdLayer::Install();
+    const auto ads = ScriptedAds::Install();
     engine::InputSimulator input;
     ASSERT_TRUE(GameConfig::CanGameShowPrimaryMoneyBubble("E"));
     ASSERT_TRUE(GameTestWorld::Session().IsPrimaryMoneyBubbledLevel());
@@ -46,12 +46,12 @@ TEST(MoneyBalloonLevel, ATappedBalloonPaysFiveHundredAfterARewardedAdAndTheLevel
 
     const int before = GameDataManager::Score();
     TapBalloon(game, input);
-    ASSERT_EQ(ads->shown, std::vector<std::string>{"MoneyBubbleFloating3DRewardedPrimaryMoneyOverlayUI"});
+    ASSERT_EQ(ads->shows, std::vector<std::string>{"MoneyBubbleFloating3DRewardedPrimaryMoneyOverlayUI"});
     const auto taps = game.AnalyticsEvents("GD_Rewarded_PrizeBalloon_Pop");
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0]["parameters"].dump(), R"({"Level":1,"LevelTag":"Ea","Type":"Primary"})");
 
-    ScriptedAdLayer::Report(ads->shown[0], AdResult::REWARD);
+    ads->Deliver(AdResult::REWARD, ads->shows[0]);
     EXPECT_EQ(GameDataManager::Score(), before + 500);
     ASSERT_TRUE(game.RunUntil([] { return !GameManager::UIManager()->IsOverlayOpen(kPrimary); }, 2.0));
 
@@ -64,14 +64,14 @@ TEST(MoneyBalloonLevel, ATappedBalloonPaysFiveHundredAfterARewardedAdAndTheLevel
 TEST(MoneyBalloonLevel, AnUntappedBalloonClosesWithTheMiniGame) {
     TempDataDirectory dir;
     GameTestWorld game(dir.Path());
-    const auto ads = ScriptedAdLayer::Install();
+    const auto ads = ScriptedAds::Install();
     ASSERT_TRUE(game.RunUntil([] { return GameManager::UIManager()->IsOverlayOpen(kPrimary); }));
     game.Step(3);
     ASSERT_TRUE(game.TapTemplateTarget());
     ASSERT_TRUE(game.RunUntilLevelEndPopupShows());
     EXPECT_FALSE(GameManager::UIManager()->IsOverlayOpen(kPrimary));
     EXPECT_FALSE(PrimaryBalloon()->gameObject().ActiveInHierarchy());
-    EXPECT_TRUE(ads->shown.empty());
+    EXPECT_TRUE(ads->shows.empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// A scripted ad layer for the rewarded offers' tests, installed through the ad facade's seam
-// (QV_AdUtility::SetAdManager). It answers "loaded" from a script, records every show with its
-// placement, and delivers a result only when the test says so (Deliver), as the ad layer does
-// once the player has watched or closed the video.
+// A scripted ad layer for the screens' tests (offers, popups, balloons), installed through the ad
+// facade's seam (QV_AdUtility::SetAdManager). It answers "loaded" from a script, records every
+// show with its placement, and delivers a result only when the test says so (Deliver), as the ad
+// layer does once the player has watched or closed the video.
 
 #include <deque>
 #include <memory>

@@ -19,6 +19,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
+#include "tests/ui/UISceneFixture.h"
 #include "ui/UIRootBuilder.h"
 #include "ui/manager/UIManager.h"
 #include "ui/overlays/AndroidRateUs.h"
@@ -59,18 +60,6 @@ protected:
         rateUs = &_managers.AddComponent<RateUsManager>();
         rateUs->SetUIManager(engine::Ref<UIManager>(*ui));
         rateUs->Initialize();
-    }
-
-    static LevelData Record(LevelIDs id) {
-        LevelData data;
-        data._levelID = id;
-        return data;
-    }
-
-    // The centre of a UI element in screen pixels (the root is an overlay canvas).
-    static engine::Vector2 ScreenCentre(const engine::Component& element) {
-        const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
-        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
     }
 
     engine::test::TestWorld world;

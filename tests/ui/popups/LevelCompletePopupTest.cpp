@@ -22,7 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestWorld.h"
-#include "tests/ui/balloons/ScriptedAdLayer.h"
+#include "tests/ui/offers/ScriptedAds.h"
 #include "ui/UIRootBuilder.h"
 #include "ui/manager/UIManager.h"
 #include "ui/popups/LevelCompletePopupBuilder.h"
@@ -41,7 +41,7 @@ protected:
         GameConfig::SetFirstRequiredLevelCompleteAmountForReward(firstRequired);
         GameConfig::SetLevelOrder({LevelIDs::Aa});
         engine::EventSystem::Current();
-        ads = ScriptedAdLayer::Install();
+        ads = ScriptedAds::Install();
         auto& managers = engine::GameObject::Create("Managers");
         managers.AddComponent<GameDataManager>().Initialize();
         ui = &BuildUIRoot();
@@ -83,7 +83,7 @@ protected:
 
     engine::test::TestWorld world;
     engine::InputSimulator input;
-    std::shared_ptr<ScriptedAdLayer> ads;
+    std::shared_ptr<ScriptedAds> ads;
     UIManager* ui = nullptr;
     LevelCompletePopupUI* popup = nullptr;
     std::vector<std::string> events;
@@ -142,13 +142,13 @@ TEST_F(LevelCompletePopupTest, APaidDoubleFillsASecondStepClosesAndReportsTheFil
     world.StepSeconds(0.5);  // "OnEnableFinished": no-thanks usable
     EXPECT_TRUE(Body().NoThanksButton()->Interactable());
     Tap(*Body().DoubleRewardButton());
-    ASSERT_THAT(ads->shown, ::testing::ElementsAre("DoubleRewardPercentage"));
+    ASSERT_THAT(ads->shows, ::testing::ElementsAre("DoubleRewardPercentage"));
     EXPECT_FALSE(Body().DoubleRewardButton()->Interactable());
     EXPECT_FALSE(Body().NoThanksButton()->Interactable());
 
-    ScriptedAdLayer::Report("SomeOtherPlacement", AdResult::REWARD);  // not ours: ignored
+    ads->Deliver(AdResult::REWARD, "SomeOtherPlacement");  // not ours: ignored
     EXPECT_TRUE(events.empty());
-    ScriptedAdLayer::Report("DoubleRewardPercentage", AdResult::REWARD);
+    ads->Deliver(AdResult::REWARD, "DoubleRewardPercentage");
     EXPECT_THAT(events, ::testing::ElementsAre("Watched"));
     // A paid double cannot be declined afterwards: no-thanks stays off during the closing fill.
     EXPECT_FALSE(Body().NoThanksButton()->Interactable());
@@ -166,13 +166,13 @@ TEST_F(LevelCompletePopupTest, AnUnpaidOrMissingVideoLeavesBothButtonsUsable) {
     Open();
     world.StepSeconds(0.5);
     Tap(*Body().DoubleRewardButton());
-    ScriptedAdLayer::Report("DoubleRewardPercentage", AdResult::CLOSE);
+    ads->Deliver(AdResult::CLOSE, "DoubleRewardPercentage");
     EXPECT_TRUE(Body().DoubleRewardButton()->Interactable());
     EXPECT_TRUE(Body().NoThanksButton()->Interactable());
 
     ads->loaded = false;
     Tap(*Body().DoubleRewardButton());
-    EXPECT_EQ(ads->shown.size(), 1u);
+    EXPECT_EQ(ads->shows.size(), 1u);
     EXPECT_TRUE(Body().DoubleRewardButton()->Interactable());
     EXPECT_TRUE(Body().NoThanksButton()->Interactable());
     bool toast = false;
@@ -206,8 +206,8 @@ TEST_F(LevelCompletePopupTest, AFullMeterOffersTheItemAndClosesWithTheMeterEmpti
         world.StepSeconds(0.5);
         if (claim) {
             Tap(*Child().GetRewardButton());
-            ASSERT_EQ(ads->shown.back(), "GetRewardedItem");
-            ScriptedAdLayer::Report("GetRewardedItem", AdResult::REWARD);
+            ASSERT_EQ(ads->shows.back(), "GetRewardedItem");
+            ads->Deliver(AdResult::REWARD, "GetRewardedItem");
             EXPECT_FALSE(Child().NoThanksButton()->Interactable());
         } else {
             Tap(*Child().NoThanksButton());

@@ -23,13 +23,12 @@
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
-#include "ui/manager/PopupTypes.h"
-#include "ui/manager/UIManager.h"
 
 namespace {
 
 using game::LevelIDs;
 using game::test::GameTestWorld;
+using game::test::LevelEndShows;
 using game::test::MiniGamePlayer;
 
 struct Case {
@@ -70,23 +69,20 @@ void PlayLevel(benchmark::State& state, const Case& c) {
         });
         auto player = c.makePlayer();
         frames.clear();
-        const auto ended = [] {
-            return game::UIManager::ActivePopupType() == game::PopupTypes::LevelEndPopup;
-        };
-        for (int i = 0; i < 60 * 120 && !ended(); ++i) {
+        for (int i = 0; i < 60 * 120 && !LevelEndShows(); ++i) {
             player->BeforeFrame(game.Input());
             const auto start = std::chrono::steady_clock::now();
             game.GetEngine().Frame(GameTestWorld::kFrame);
             frames.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        if (!ended()) state.SkipWithError("the player did not finish the level in two minutes of game time");
+        if (!LevelEndShows())
+            state.SkipWithError("the player did not finish the level in two minutes of game time");
     }
     if (frames.empty()) return;
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    state.counters["median_ms"] = sorted[sorted.size() / 2];
-    state.counters["worst_ms"] = sorted.back();
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
     state.counters["frames"] = static_cast<double>(frames.size());
 }
 

@@ -21,12 +21,8 @@ void HandheldCleanerController::OnToolReleased() {
 }
 
 void HandheldCleanerController::SetSwitch(bool on) {
-    if (HandheldVacuumCleaner* trigger = _handheldCleaner.Get()) {
-        // The trigger takes its collider at its Start; a press before that uses the object's own.
-        engine::Collider* collider = trigger->Collider().Get();
-        if (!collider) collider = trigger->gameObject().GetComponent<engine::Collider>();
-        if (collider) collider->SetEnabled(on);
-    }
+    if (HandheldVacuumCleaner* trigger = _handheldCleaner.Get())
+        if (engine::Collider* collider = trigger->Collider().Get()) collider->SetEnabled(on);
     if (engine::MeshRenderer* indicator = _meshRenderer.Get()) {
         if (auto material = indicator->SharedMaterial())
             material->SetColor(on ? SwitchButtonColors::On() : SwitchButtonColors::Off());

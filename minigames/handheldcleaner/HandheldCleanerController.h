@@ -39,7 +39,6 @@ public:
     void SetSwitchIndicator(const engine::Ref<engine::MeshRenderer>& indicator) { _meshRenderer = indicator; }
     // An object shown while the vacuum runs (the stream of specks at the mouth); optional.
     void SetRunningEffect(const engine::Ref<engine::GameObject>& effect) { _runningEffect = effect; }
-    const engine::Ref<HandheldVacuumCleaner>& HandheldCleaner() const { return _handheldCleaner; }
 
 protected:
     void OnToolPressed() override;

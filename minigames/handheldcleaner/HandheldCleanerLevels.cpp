@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -193,16 +194,11 @@ std::vector<Layout> Layouts() {
 
 }  // namespace
 
-std::string LevelObjectName(int index) {
-    static const char* const kNames[kLevelCount] = {"Na", "Nb", "Nc"};
-    return std::string("Level_") + kNames[engine::Mathf::Clamp(index, 0, kLevelCount - 1)];
-}
-
 HandheldLevelBehaviour& BuildLevel(ObjectBuilder& levels, int index, const engine::Ref<RelayInput>& input) {
     const Layout layout =
         Layouts()[static_cast<std::size_t>(engine::Mathf::Clamp(index, 0, kLevelCount - 1))];
     HandheldLevelBehaviour* behaviour = nullptr;
-    levels.Child(LevelObjectName(index), [&](ObjectBuilder& level) {
+    levels.Child(std::string("Level_") + layout.name, [&](ObjectBuilder& level) {
         behaviour = &level.Get().AddComponent<HandheldLevelBehaviour>();
         layout.surface(level);
         BuildItems(level, layout, *behaviour);

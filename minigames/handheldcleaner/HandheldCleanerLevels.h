@@ -10,8 +10,6 @@
 // on a sunflower spiral (even, deterministic, no overlaps). The three tools of the picker's
 // variants start at the bottom right of the work area; their mover's bounds cover every item.
 
-#include <string>
-
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -33,8 +31,5 @@ inline const engine::Vector3 kWorkAreaCentre{0.0f, 0.4f, 0.4f};
 // Builds level `index` (0..2) under `levels`, inactive, its tools driven by `input`.
 HandheldLevelBehaviour& BuildLevel(engine::ObjectBuilder& levels, int index,
                                    const engine::Ref<RelayInput>& input);
-
-// The level object's name ("Level_Na").
-std::string LevelObjectName(int index);
 
 }  // namespace game::handheldcleaner

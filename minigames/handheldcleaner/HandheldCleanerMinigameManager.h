@@ -69,9 +69,9 @@ public:
     engine::Ref<engine::Camera> MiniGameCamera() const override { return Camera; }
     engine::Ref<engine::Canvas> MiniGameCanvas() const override { return Canvas; }
     bool IsMultitouchOn() const override { return false; }
-    bool HideRestartButton() const override { return _hideRestartButton; }
-    bool HasOwnKeyCollectionImplementation() const override { return _hasOwnKeyCollectionImplementation; }
-    bool HasOwnRestartSystem() const override { return _hasOwnRestartSystem; }
+    bool HideRestartButton() const override { return false; }
+    bool HasOwnKeyCollectionImplementation() const override { return false; }
+    bool HasOwnRestartSystem() const override { return false; }
 
     // One more item has arrived in the vacuum; finishes the game at the level's total.
     void IncreaseCollected();
@@ -97,11 +97,6 @@ protected:
     void OnJustAfterMiniGameDeActivated() override {}
 
 private:
-    // Set by nothing: the flags answer false.
-    bool _hideRestartButton = false;
-    bool _hasOwnKeyCollectionImplementation = false;
-    bool _hasOwnRestartSystem = false;
-
     int _levelIndex = 0;
     int _totalCollectable = 0;
     int _collected = 0;

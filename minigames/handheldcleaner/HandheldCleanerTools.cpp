@@ -67,11 +67,10 @@ const std::array<ToolLook, kToolVariantCount> kLooks{{
 }};
 
 constexpr float kTriggerRadius = 0.26f;
-constexpr float kStartYaw = -135.0f;  // the mover's yaw at x 0
 constexpr float kShellTilt = -12.0f;  // the back of the tool rises
 
 const ToolLook& LookOf(int variant) {
-    return kLooks[static_cast<std::size_t>(std::clamp(variant, 0, 2))];
+    return kLooks[static_cast<std::size_t>(std::clamp(variant, 0, kToolVariantCount - 1))];
 }
 
 void BuildShell(ObjectBuilder& shell, const ToolLook& look, engine::Ref<engine::MeshRenderer>& indicator) {
@@ -160,11 +159,9 @@ engine::GameObject& BuildTool(ObjectBuilder& parent, int variant, const ToolPlac
             m.At(placement.start);
             model = engine::Ref<engine::GameObject>(m.Get());
             m.Child("Body", [&](ObjectBuilder& bodyBuilder) {
-                // The yaw the mover gives at the start position, so the first frame does not snap.
-                const float yaw = placement.start.x > 0.0f
-                                      ? placement.start.x / LagFollowMover::kYawSpan * 45.0f + kStartYaw
-                                      : kStartYaw;
-                bodyBuilder.Euler({0.0f, yaw, 0.0f});
+                // The yaw the mover gives at the start position (its threshold is x 0, at or below
+                // which the body keeps this one), so the first frame does not snap.
+                bodyBuilder.Euler({0.0f, LagFollowMover::YawAt(std::max(placement.start.x, 0.0f)), 0.0f});
                 body = engine::Ref<engine::GameObject>(bodyBuilder.Get());
                 bodyBuilder.Child("Suction", [&](ObjectBuilder& s) {
                     s.At({0.0f, -0.04f, 0.0f});

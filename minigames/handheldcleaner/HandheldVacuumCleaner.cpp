@@ -6,7 +6,7 @@
 namespace game::handheldcleaner {
 
 void HandheldVacuumCleaner::ReportArrival() {
-    _collectedItem += 1;
+    SuctionTrigger::ReportArrival();  // counts it here
     if (HandheldCleanerMinigameManager* manager = HandheldCleanerMinigameManager::Instance.Get()) {
         manager->IncreaseCollected();
         return;

@@ -13,19 +13,10 @@ engine::Vector3 Flat(const engine::Vector2& v) {
     return engine::Vector3(v.x, v.y, 0.0f);
 }
 
-void Remove(std::vector<int>& list, int pointerId) {
-    const auto it = std::find(list.begin(), list.end(), pointerId);
-    if (it != list.end()) list.erase(it);
-}
-
 }  // namespace
 
 void PeelAndCleanInputManager::SetSticker(PeelAndCleanStickerBehaviour& sticker) {
     _sticker = engine::Ref<PeelAndCleanStickerBehaviour>(sticker);
-}
-
-void PeelAndCleanInputManager::Awake() {
-    _touchCanceled = true;
 }
 
 bool PeelAndCleanInputManager::Listed(int pointerId) {
@@ -34,7 +25,7 @@ bool PeelAndCleanInputManager::Listed(int pointerId) {
 }
 
 void PeelAndCleanInputManager::Unlist(int pointerId) {
-    Remove(TouchIdList.Mutable(), pointerId);
+    std::erase(TouchIdList.Mutable(), pointerId);
 }
 
 bool PeelAndCleanInputManager::IsPressing(int pointerId) {
@@ -95,19 +86,15 @@ void PeelAndCleanInputManager::Update() {
         _currentActiveTouch.reset();
     }
     if (!_thisSnaps || !Interactable()) return;
-    _touchCanceled = true;
-    for (int i = 0; i < static_cast<int>(touches.size()); ++i) {
-        if (touches[static_cast<std::size_t>(i)].fingerId != _pointerId) continue;
-        _touchCanceled = false;
-        _indexOfTouch = i;
-    }
-    if (_touchCanceled) {
+    const auto touch = std::find_if(touches.begin(), touches.end(),
+                                    [this](const engine::Touch& t) { return t.fingerId == _pointerId; });
+    if (touch == touches.end()) {
         _thisSnaps = false;
         Unlist(_pointerId);
         ObjectReleased.Raise(_lastTouchPosition);
         return;
     }
-    _lastTouchPosition = Flat(touches[static_cast<std::size_t>(_indexOfTouch)].position);
+    _lastTouchPosition = Flat(touch->position);
     SnapAndDrag.Raise(_lastTouchPosition);
 }
 

@@ -69,12 +69,7 @@ public:
     void OnDrag(const engine::PointerEventPtr& eventData) override;
     void OnPointerEnter(const engine::PointerEventPtr& eventData) override;
 
-    bool ThisSnaps() const { return _thisSnaps; }
-    // The finger that selected this sticker by pressing it, or none.
-    const engine::PointerEventPtr& CurrentActiveTouch() const { return _currentActiveTouch; }
-
 protected:
-    void Awake() override;
     void Update() override;
 
 private:
@@ -88,8 +83,6 @@ private:
     bool _thisSnaps = false;
     int _pointerId = -1;
     engine::Vector3 _lastTouchPosition;
-    int _indexOfTouch = -1;
-    bool _touchCanceled = true;
     engine::PointerEventPtr _currentActiveTouch;
     std::vector<engine::PointerEventPtr> _ownFingers;  // the presses of this sticker, in press order
 };

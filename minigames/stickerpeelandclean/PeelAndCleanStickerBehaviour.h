@@ -65,7 +65,6 @@ public:
     void SetInputManager(PeelAndCleanInputManager& input);
     void SetBlendSpeed(float speed) { _blendSpeed = speed; }
     void SetStickBackTime(float seconds) { _stickBackTime = seconds; }
-    float BlendSpeed() const { return _blendSpeed; }
 
     // Not interactable; listens to its input's selection and release.
     void Initialize();

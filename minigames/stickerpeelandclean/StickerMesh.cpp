@@ -1,7 +1,6 @@
 #include "minigames/stickerpeelandclean/StickerMesh.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -33,8 +32,7 @@ Vector3 Curl(const Vector3& p, float fixedX, float length, float side) {
     return Vector3(fixedX + side * along - p.x, up, 0.0f);
 }
 
-}  // namespace
-
+// The outline's radius (0..1 of the half extent) at polar angle `angle` (radians, from +x).
 float OutlineRadius(StickerOutline outline, float angle) {
     switch (outline) {
         case StickerOutline::Circle:
@@ -55,6 +53,8 @@ float OutlineRadius(StickerOutline outline, float angle) {
     }
     return 1.0f;
 }
+
+}  // namespace
 
 std::shared_ptr<engine::Mesh> MakeStickerMesh(const StickerShape& shape) {
     const float hx = shape.size.x * 0.5f;
@@ -95,17 +95,18 @@ std::shared_ptr<engine::Mesh> MakeStickerMesh(const StickerShape& shape) {
         const float outer = ringShare(ring + 1);
         std::vector<std::uint32_t>& top =
             outer > kBorderFrom ? border : (outer <= kEmblemUpTo ? emblem : print);
+        const auto triangle = [&](std::uint32_t i, std::uint32_t j, std::uint32_t k) {
+            top.insert(top.end(), {i, j, k});
+            back.insert(back.end(), {i + n, k + n, j + n});
+        };
         for (int seg = 0; seg < kSegments; ++seg) {
             const std::uint32_t a = index(ring, seg), b = index(ring, seg + 1);
             const std::uint32_t c = index(ring + 1, seg), d = index(ring + 1, seg + 1);
-            std::vector<std::array<std::uint32_t, 3>> tris;
-            if (ring == 0)
-                tris = {{a, d, c}};
-            else
-                tris = {{a, b, c}, {b, d, c}};
-            for (const auto& t : tris) {
-                top.insert(top.end(), {t[0], t[1], t[2]});
-                back.insert(back.end(), {t[0] + n, t[2] + n, t[1] + n});
+            if (ring == 0) {
+                triangle(a, d, c);
+            } else {
+                triangle(a, b, c);
+                triangle(b, d, c);
             }
         }
     }

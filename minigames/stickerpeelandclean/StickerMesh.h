@@ -29,7 +29,4 @@ inline constexpr float kStickerThickness = 0.012f;
 
 std::shared_ptr<engine::Mesh> MakeStickerMesh(const StickerShape& shape);
 
-// The outline's radius (0..1 of the half extent) at polar angle `angle` (radians, from +x).
-float OutlineRadius(StickerOutline outline, float angle);
-
 }  // namespace game::stickerpeelandclean

@@ -262,8 +262,7 @@ void BuildLevel(engine::GameObject& root, const LevelLayout& layout) {
         BuildBadge(device, layout);
         PeelAndCleanClothController& controller = BuildClothStage(device, cloth);
         manager.ClothController = engine::Ref<PeelAndCleanClothController>(controller);
-        if (engine::Transform* surface = device.transform().Find(kDirtySurfaceName))
-            manager.SetDirtyPlane(surface->gameObject());
+        manager.SetDirtyPlane(controller.Color->gameObject());  // the counter sits on the surface
 
         for (int i = 0; i < static_cast<int>(layout.stickers.size()); ++i)
             manager.Stickers.emplace_back(BuildSticker(device, layout, i));
@@ -316,7 +315,8 @@ stage::DirtLook HeavyGrime(std::uint32_t seed) {
     dirt.seed = seed;
     return dirt;
 }
-constexpr float kHeavyPaintBias = 5000.0f * kHeavyCoverage / 0.6f;
+const float kHeavyPaintBias =
+    PeelAndCleanClothController::kDefaultPaintBias * kHeavyCoverage / stage::DirtLook{}.coverage;
 
 }  // namespace
 

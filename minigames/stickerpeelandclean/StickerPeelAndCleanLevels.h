@@ -40,6 +40,7 @@
 #include "minigames/shared/scene/DirtTexture.h"
 #include "minigames/stickerpeelandclean/PeelAndCleanTypes.h"
 #include "minigames/stickerpeelandclean/StickerMesh.h"
+#include "minigames/stickerpeelandclean/cloth/PeelAndCleanClothController.h"
 
 namespace game::stickerpeelandclean {
 
@@ -68,7 +69,7 @@ struct LevelLayout {
     engine::Color trim{0.96f, 0.97f, 0.99f};  // frame, base
     engine::Color cloth{1.0f, 0.45f, 0.55f};  // the cloth: a bright colour far from the body's
     stage::DirtLook dirt{};
-    float paintBias = 5000.0f;
+    float paintBias = PeelAndCleanClothController::kDefaultPaintBias;
     std::vector<StickerLayout> stickers;
 };
 

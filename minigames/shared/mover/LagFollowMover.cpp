@@ -14,17 +14,15 @@
 namespace game {
 
 void LagFollowMover::SetBounds(float xMin, float xMax, float yMin, float yMax) {
-    _xMin = xMin;
-    _xMax = xMax;
-    _yMin = yMin;
-    _yMax = yMax;
+    _settings.XMin = xMin;
+    _settings.XMax = xMax;
+    _settings.YMin = yMin;
+    _settings.YMax = yMax;
 }
 
 void LagFollowMover::Configure(const LagFollowSettings& settings) {
     _settings = settings;
     ControlLerpSensitivity = settings.ControlLerpSensitivity;
-    _stepSize = settings.StepSize;
-    SetBounds(settings.XMin, settings.XMax, settings.YMin, settings.YMax);
 }
 
 void LagFollowMover::Awake() {
@@ -75,11 +73,11 @@ void LagFollowMover::Move(const PointerEvent& eventData) {
     if (!target) return;
     OnDragEvent(eventData);
     engine::Vector3 p = target->Position();
-    p.x += eventData.delta.x * _stepSize;
-    p.z += eventData.delta.y * _stepSize;
+    p.x += eventData.delta.x * _settings.StepSize;
+    p.z += eventData.delta.y * _settings.StepSize;
     if (_settings.ZeroTargetHeight) p.y = 0.0f;
-    p.x = engine::Mathf::Clamp(p.x, _xMin, _xMax);
-    p.z = engine::Mathf::Clamp(p.z, _yMin, _yMax);
+    p.x = engine::Mathf::Clamp(p.x, _settings.XMin, _settings.XMax);
+    p.z = engine::Mathf::Clamp(p.z, _settings.YMin, _settings.YMax);
     _charModelPos = p;
     // Local writes go through the parent, so the world position lands where it was computed.
     target->SetPosition(p);
@@ -103,7 +101,7 @@ void LagFollowMover::ApplyYaw() {
     if (!model || !toolBody) return;
     const float x = model->transform().Position().x;
     if (!(x > *_settings.YawThreshold)) return;
-    currentEulerAngles = engine::Vector3(0.0f, x / kYawSpan * 45.0f - 135.0f, 0.0f);
+    currentEulerAngles = engine::Vector3(0.0f, YawAt(x), 0.0f);
     toolBody->transform().SetLocalRotation(engine::Quaternion::Euler(currentEulerAngles));
 }
 

@@ -73,6 +73,9 @@ public:
     static constexpr float kFixedSmoothingDelta = 0.01f;
     static constexpr float kHapticDeltaCap = 40.0f;
 
+    // The tool body's yaw in degrees at the model's world x (above the yaw threshold).
+    static constexpr float YawAt(float x) { return x / kYawSpan * 45.0f - 135.0f; }
+
     LagFollowMover() = default;
     explicit LagFollowMover(const LagFollowSettings& settings) { Configure(settings); }
 
@@ -82,7 +85,7 @@ public:
     void SetInputManager(const engine::Ref<RelayInput>& input) { _inputManager = input; }
     void SetTarget(const engine::Ref<engine::Transform>& target) { _targetPosWithoutLerp = target; }
     void SetToolBody(const engine::Ref<engine::GameObject>& body) { _toolBody = body; }
-    void SetStepSize(float step) { _stepSize = step; }
+    void SetStepSize(float step) { _settings.StepSize = step; }
     void SetBounds(float xMin, float xMax, float yMin, float yMax);
     // All constants at once (k, step, bounds, modes).
     void Configure(const LagFollowSettings& settings);
@@ -99,11 +102,12 @@ public:
     // Animator trigger "Open" when opening, else "Close" (the animator on this object).
     void Animate(bool isOpening);
 
+    // The constants in use, with the step and bounds as last set; k is ControlLerpSensitivity.
     const LagFollowSettings& Settings() const { return _settings; }
     const engine::Ref<RelayInput>& InputManager() const { return _inputManager; }
     const engine::Ref<engine::Transform>& Target() const { return _targetPosWithoutLerp; }
     const engine::Ref<engine::GameObject>& ToolBody() const { return _toolBody; }
-    float StepSize() const { return _stepSize; }
+    float StepSize() const { return _settings.StepSize; }
     const engine::Vector3& CharModelPos() const { return _charModelPos; }
     const engine::Vector3& Velocity() const { return vel; }
     const engine::Vector3& CurrentEulerAngles() const { return currentEulerAngles; }
@@ -139,8 +143,6 @@ private:
     engine::Ref<engine::Transform> _targetPosWithoutLerp;
     engine::Ref<engine::GameObject> _toolBody;
     engine::Ref<engine::Animator> _animator;
-    float _stepSize = 0.05f;
-    float _xMin = -1.0f, _xMax = 1.0f, _yMin = -1.0f, _yMax = 1.0f;
     engine::Vector3 _charModelPos{};
     engine::Vector3 vel{};
     engine::Vector3 currentEulerAngles{};

@@ -122,7 +122,6 @@ public:
     void SetDoNotChangeTools(bool value) { _doNotChangeTools = value; }
 
 private:
-    void OnRewardedPressed();
     void OnGameScoreUpdated(int amount, bool isSecondary, FeedbackType feedback);
     void OnRewardedAdWatched(const std::string& unitId, const std::string& from,
                              Vantora::Qarvel::AdResult result);

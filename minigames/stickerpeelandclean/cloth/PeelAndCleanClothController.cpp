@@ -73,7 +73,6 @@ void PeelAndCleanClothController::OnSelected(const engine::Vector3&) {
 }
 
 void PeelAndCleanClothController::OnDrag(const engine::Vector3& movement, float dy) {
-    if (_isGameFinished) return;
     if (_continuousPlaying) VibrationManager::TransientVibration(kTickIntensity, DragSharpness(dy));
 
     engine::Transform& t = transform();
@@ -98,14 +97,10 @@ void PeelAndCleanClothController::CheckFinished() {
         return;
     }
     // A counter that has not counted yet reads 0: that is not a clean surface.
-    if (!_isVacuumFinished && counter->IsCounted() && _paintBias > static_cast<float>(counter->Count())) {
-        _isVacuumFinished = true;
-        _isGameFinished = true;
-    }
-    if (_isGameFinished) {
-        OnFinished.Raise();
-        _isGameFinished = false;
-    }
+    if (_isVacuumFinished || !counter->IsCounted() || _paintBias <= static_cast<float>(counter->Count()))
+        return;
+    _isVacuumFinished = true;
+    OnFinished.Raise();
 }
 
 void PeelAndCleanClothController::OnRelease() {

@@ -90,7 +90,6 @@ private:
     engine::Ref<PeelAndCleanClothInput> _clothInputManager;
     engine::Ref<engine::GameObject> _paintObject;
     engine::Vector3 _targetMovementPosition;
-    bool _isGameFinished = false;
     bool _isVacuumFinished = false;
     bool _continuousPlaying = false;
     bool _missingCounterLogged = false;

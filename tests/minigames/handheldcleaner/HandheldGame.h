@@ -13,11 +13,11 @@
 #include "core/config/LevelIDs.h"
 #include "core/data/GameData.h"
 #include "core/tools/ItemStatus.h"
-#include "core/tools/RewardedObjectManager.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
 #include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/StoredTools.h"
 
 namespace game::test {
 
@@ -35,12 +35,7 @@ public:
             GameConfig::SetLevelOrder(start.order);
             engine::PlayerPrefs::SetInt(GameData::LEVELKEY, start.levelIndex);
             engine::PlayerPrefs::SetInt(GameData::SCOREKEY, start.money);
-            engine::PlayerPrefs::SetString(RewardedObjectManager::REWARDED_OBJECT_DATA_FIRST_RUN_INIT,
-                                           "True");
-            for (int i = 0; i < 3; ++i)
-                engine::PlayerPrefs::SetInt(
-                    RewardedObjectManager::CastItemDataToString(MiniGameTypes::HandheldCleaner, i),
-                    static_cast<int>(start.tools[static_cast<std::size_t>(i)]));
+            SeedStoredTools(MiniGameTypes::HandheldCleaner, start.tools);
         });
     }
 

@@ -96,20 +96,22 @@ TEST(StickerPeel, GrabbingAStickerThatSpringsBackStopsTheSpringBack) {
     EXPECT_FALSE(sticker.IsInteractable) << "the hold peeled it off";
 }
 
-TEST(StickerPeel, APeeledStickerLandsBesideThePhoneAndShrinksAwayOnce) {
-    StickerRig rig({TwoStickerPhone("T", 10.0f)});
-    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(1);
-    rig.fingers.Press(0, rig.OnSticker(1));
+// Holds sticker `index` until it is off (a speed of 10 peels in 11 frames), then waits up to 3 s
+// for it to land beside the phone.
+void PeelOffAndLand(StickerRig& rig, int index) {
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(index);
+    rig.fingers.Press(0, rig.OnSticker(index));
     rig.world.Step(12);
     rig.fingers.Release(0);
     ASSERT_FALSE(sticker.IsInteractable);
-
-    double waited = 0;
-    while (!sticker.HasLanded() && waited < 3.0) {
-        rig.world.Step();
-        waited += engine::test::TestWorld::kFrame;
-    }
+    for (int frame = 0; frame < 180 && !sticker.HasLanded(); ++frame) rig.world.Step();
     ASSERT_TRUE(sticker.HasLanded()) << "it reached the landing beside the phone";
+}
+
+TEST(StickerPeel, APeeledStickerLandsBesideThePhoneAndShrinksAwayOnce) {
+    StickerRig rig({TwoStickerPhone("T", 10.0f)});
+    PeelAndCleanStickerBehaviour& sticker = rig.Sticker(1);
+    ASSERT_NO_FATAL_FAILURE(PeelOffAndLand(rig, 1));
     EXPECT_GT(sticker.transform().Position().x, 0.85f);
     rig.world.StepSeconds(0.45);
     EXPECT_TRUE(sticker.gameObject().ActiveSelf());
@@ -124,11 +126,7 @@ TEST(StickerPeel, APeeledStickerLandsBesideThePhoneAndShrinksAwayOnce) {
 TEST(StickerPeel, ALandedStickerDestroyedBeforeItsShrinkTakesTheShrinkWithIt) {
     StickerRig rig({TwoStickerPhone("T", 10.0f)});
     PeelAndCleanStickerBehaviour& sticker = rig.Sticker(0);
-    rig.fingers.Press(0, rig.OnSticker(0));
-    rig.world.Step(12);
-    rig.fingers.Release(0);
-    for (int frame = 0; frame < 180 && !sticker.HasLanded(); ++frame) rig.world.Step();
-    ASSERT_TRUE(sticker.HasLanded());
+    ASSERT_NO_FATAL_FAILURE(PeelOffAndLand(rig, 0));
     engine::Object::Destroy(sticker.gameObject());
     rig.world.StepSeconds(1.0);
     EXPECT_FALSE(rig.Level().Stickers[0]);

@@ -2,30 +2,24 @@
 // A world with one sticker mini-game activated as the host does it (template instantiated,
 // ActivateMiniGame with the variant), on small level layouts chosen by the test. Fingers go
 // through the input simulator, the input system and the event system (the camera's
-// PhysicsRaycaster); haptics reach a recording backend (vibration switched on, the haptics'
-// timer host in the world).
+// PhysicsRaycaster); haptics reach a recording backend (the tool tests' rig: vibration switched
+// on, the haptics' timer host in the world).
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/data/GameData.h"
-#include "core/data/GameDataManager.h"
-#include "core/game/AssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/events/EventSystem.h"
-#include "engine/haptics/Haptics.h"
 #include "engine/haptics/RecordingHapticsBackend.h"
-#include "engine/input/InputSimulator.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "minigames/stickerpeelandclean/PeelAndCleanLevelManager.h"
 #include "minigames/stickerpeelandclean/PeelAndCleanMinigameManager.h"
 #include "minigames/stickerpeelandclean/PeelAndCleanStickerBehaviour.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanLevels.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
+#include "tests/minigames/shared/mover/ToolTestRig.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::stickerpeelandclean::test {
@@ -48,17 +42,12 @@ inline LevelLayout TwoStickerPhone(const std::string& name = "T", float blendSpe
     return layout;
 }
 
-struct StickerRig {
+struct StickerRig : game::test::ToolTestRig {
     // Seconds the device's intro takes to reach its last event (with some margin).
     static constexpr double kIntroSeconds = 1.0;
 
     explicit StickerRig(std::vector<LevelLayout> layouts = {TwoStickerPhone()}, int variant = 0,
                         bool playIntro = true) {
-        engine::PlayerPrefs::Open(world.DataDir());
-        engine::PlayerPrefs::SetInt(GameData::VIBRATIONKEY, 1);
-        engine::GameObject::Create("GameDataManager").AddComponent<GameDataManager>().Initialize();
-        engine::GameObject::Create("AssetsManager").AddComponent<AssetsManager>().Initialize();
-        engine::Haptics::SetBackend(haptics);
         engine::EventSystem::Current();
 
         engine::GameObject& root =
@@ -87,10 +76,6 @@ struct StickerRig {
         return n;
     }
 
-    engine::test::TestWorld world;
-    std::shared_ptr<engine::RecordingHapticsBackend> haptics =
-        std::make_shared<engine::RecordingHapticsBackend>();
-    engine::InputSimulator fingers;
     engine::Ref<PeelAndCleanMinigameManager> game;
 };
 

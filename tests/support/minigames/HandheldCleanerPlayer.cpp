@@ -11,6 +11,7 @@
 #include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
 #include "minigames/handheldcleaner/HandheldCleanerTools.h"
 #include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
+#include "minigames/shared/suction/SuctionTrigger.h"
 
 namespace game::test {
 
@@ -19,7 +20,6 @@ using handheldcleaner::HandheldLevelBehaviour;
 
 namespace {
 
-constexpr int kLooseLayer = 13;
 constexpr float kPixelsPerUnit = 20.0f;  // the tool's feel: 0.05 units per pixel
 constexpr float kGain = 0.35f;           // share of the seen gap closed per frame
 
@@ -47,7 +47,7 @@ std::optional<engine::Vector3> OnPlane(const engine::Camera& camera, const engin
 }
 
 bool Loose(const engine::GameObject* item) {
-    return item && item->ActiveInHierarchy() && item->Layer() == kLooseLayer;
+    return item && item->ActiveInHierarchy() && item->Layer() == SuctionTrigger::kLooseItemLayer;
 }
 
 }  // namespace

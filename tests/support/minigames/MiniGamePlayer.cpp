@@ -6,14 +6,17 @@
 
 namespace game::test {
 
+bool LevelEndShows() {
+    return UIManager::ActivePopupType() == PopupTypes::LevelEndPopup;
+}
+
 bool PlayUntilLevelEnd(GameTestWorld& game, MiniGamePlayer& player, double maxSeconds) {
-    const auto popupShows = [] { return UIManager::ActivePopupType() == PopupTypes::LevelEndPopup; };
     for (double t = 0; t < maxSeconds; t += GameTestWorld::kFrame) {
-        if (popupShows()) return true;
+        if (LevelEndShows()) return true;
         player.BeforeFrame(game.Input());
         game.Step();
     }
-    return popupShows();
+    return LevelEndShows();
 }
 
 }  // namespace game::test

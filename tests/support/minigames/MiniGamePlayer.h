@@ -21,6 +21,9 @@ public:
     virtual void BeforeFrame(engine::InputSimulator& fingers) = 0;
 };
 
+// Whether the level-end popup shows: the level has been played to its end.
+bool LevelEndShows();
+
 // Runs frames with `player` until the level-end popup shows; false after `maxSeconds` of game time.
 bool PlayUntilLevelEnd(GameTestWorld& game, MiniGamePlayer& player, double maxSeconds = 60.0);
 

@@ -13,6 +13,7 @@
 #include "minigames/stickerpeelandclean/PeelAndCleanMinigameManager.h"
 #include "minigames/stickerpeelandclean/PeelAndCleanStickerBehaviour.h"
 #include "minigames/stickerpeelandclean/cloth/PeelAndCleanClothController.h"
+#include "tests/support/game/GameTestWorld.h"
 
 namespace game::test {
 
@@ -25,7 +26,6 @@ using stickerpeelandclean::PeelAndCleanStickerBehaviour;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kPixelsPerFrame = 22.0f;  // a brisk wipe
 constexpr float kRowStep = 0.3f;          // world units between sweep rows
 // Strokes stay in the middle of the screen, clear of the heads-up panel at the top.
@@ -67,10 +67,7 @@ void StickerPeelAndCleanPlayer::PeelNext(engine::InputSimulator& fingers, PeelAn
     const PeelAndCleanLevelManager& level = *game.CurrentLevel();
     if (_holding) {
         // Hold until the sticker under the finger has come off.
-        bool stillStuck = false;
-        for (const auto& ref : level.Stickers)
-            if (ref.Get() == _held) stillStuck = ref->IsInteractable;
-        if (stillStuck) return;
+        if (_held && _held->IsInteractable) return;
         fingers.Release(0);
         _holding = false;
         _busyUntil = fingers.NextFreeFrame(0);
@@ -83,7 +80,7 @@ void StickerPeelAndCleanPlayer::PeelNext(engine::InputSimulator& fingers, PeelAn
     if (!sticker) return;  // the intro still plays, or every sticker is off
     fingers.Press(0, Vector2(screen.x, screen.y));
     _holding = true;
-    _held = sticker;
+    _held = engine::Ref<PeelAndCleanStickerBehaviour>(sticker);
     ++_stickersHeld;
     _busyUntil = fingers.NextFreeFrame(0);
 }
@@ -106,7 +103,8 @@ void StickerPeelAndCleanPlayer::Wipe(engine::InputSimulator& fingers, PeelAndCle
         return;
     }
     // Away from the box's edges a drag event moves the cloth step x pixels x frame time x smooth.
-    const float pixelsPerUnit = 1.0f / (cloth.StepSize() * kFrame * cloth.Smooth());
+    const float pixelsPerUnit =
+        1.0f / (cloth.StepSize() * static_cast<float>(GameTestWorld::kFrame) * cloth.Smooth());
     Vector2 pixels((to.x - at.x) * pixelsPerUnit, (to.z - at.z) * pixelsPerUnit);
     pixels.x = engine::Mathf::Clamp(pixels.x, -kMaxStrokeX, kMaxStrokeX);
     pixels.y = engine::Mathf::Clamp(pixels.y, -kMaxStrokeY, kMaxStrokeY);

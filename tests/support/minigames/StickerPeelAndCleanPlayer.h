@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 
@@ -34,7 +35,7 @@ private:
 
     std::int64_t _busyUntil = 0;  // frame before which the scheduled gestures are still running
     bool _holding = false;
-    const void* _held = nullptr;  // the sticker under the finger (identity only)
+    engine::Ref<stickerpeelandclean::PeelAndCleanStickerBehaviour> _held;  // the sticker under the finger
     int _stickersHeld = 0;
     std::vector<engine::Vector3> _sweep;
     std::size_t _nextPoint = 0;

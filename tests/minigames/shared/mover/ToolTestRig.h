@@ -10,7 +10,6 @@
 #include "core/data/GameData.h"
 #include "core/data/GameDataManager.h"
 #include "core/game/AssetsManager.h"
-#include "core/input/InputEventHandler.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/EventSystem.h"
 #include "engine/haptics/Haptics.h"
@@ -19,8 +18,7 @@
 #include "engine/input/InputSimulator.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "minigames/shared/scene/MiniGameCanvas.h"
 #include "tests/support/TestWorld.h"
 
 namespace game::test {
@@ -34,23 +32,13 @@ struct ToolTestRig {
         engine::Haptics::SetBackend(haptics);
     }
 
-    // A full-screen surface (540 x 960) with its InputEventHandler and the relay T on it.
+    // A full-screen surface (the mini-games' own, with its InputEventHandler) and the relay T on it.
     template <class T>
     T& MakeSurfaceWith() {
         engine::Input::SetMultiTouchEnabled(true);
         engine::EventSystem::Current();
-        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-        canvas.AddComponent<engine::Canvas>();
-        engine::GameObject& go = engine::GameObject::Create("Surface", &canvas.transform());
-        engine::RectTransform& rt = engine::RectTransform::Require(go);
-        rt.SetAnchorMin({0, 0});
-        rt.SetAnchorMax({0, 0});
-        rt.SetPivot({0, 0});
-        rt.SetSizeDelta({540, 960});
-        rt.SetAnchoredPosition({0, 0});
-        go.AddComponent<engine::Image>().SetColor(engine::Color(1, 1, 1, 0));
-        go.AddComponent<InputEventHandler>();
-        return go.AddComponent<T>();
+        auto& canvas = engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
+        return stage::AddInputSurface(canvas, "Surface").AddComponent<T>();
     }
 
     engine::test::TestWorld world;

@@ -60,7 +60,7 @@ struct SuctionScene {
         return item;
     }
 
-    // Steps until the count changes (or `limit` seconds pass); returns the seconds stepped.
+    // Steps until the count reaches `count` (or `limit` seconds pass).
     void StepUntilCount(int count, double limit = 1.0) {
         for (double t = 0; t < limit && suction->CollectedItem() < count;
              t += engine::test::TestWorld::kFrame)

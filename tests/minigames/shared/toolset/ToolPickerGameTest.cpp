@@ -27,6 +27,7 @@
 #include "services/ads/AdResult.h"
 #include "tests/minigames/shared/toolset/PickerMiniGame.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/StoredTools.h"
 #include "tests/ui/offers/ScriptedAds.h"
 #include "ui/manager/UIManager.h"
 
@@ -69,11 +70,7 @@ protected:
             GameConfig::SetLevelOrder(start.order);
             engine::PlayerPrefs::SetInt(GameData::LEVELKEY, start.levelIndex);
             engine::PlayerPrefs::SetInt(GameData::SCOREKEY, start.money);
-            engine::PlayerPrefs::SetString(RewardedObjectManager::REWARDED_OBJECT_DATA_FIRST_RUN_INIT,
-                                           "True");
-            for (int i = 0; i < 3; ++i)
-                engine::PlayerPrefs::SetInt(RewardedObjectManager::CastItemDataToString(kind, i),
-                                            static_cast<int>(start.stored[i]));
+            test::SeedStoredTools(kind, start.stored);
             PickerMiniGame::DoNotChangeTools = start.doNotChangeTools;
         });
         ads = ScriptedAds::Install();

@@ -5,20 +5,75 @@ if(CG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug info stays complete (gdb and the sanitizers' backtraces read it as usual) but its sections
+# are compressed, in objects, archives, libraries and programs alike: about a third of the disk.
+add_compile_options(-gz)
+add_link_options(-gz)
+
 # Warnings as errors apply to our own code only; call this on each target we define.
 function(cg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
-# The engine and game modules are static libraries, or shared ones with CG_SHARED_LIBS: the
-# sanitizer build links every module into each of its test programs, and as shared libraries
-# they sit on disk once instead of once per program. Test support stays static: it carries
-# GoogleTest, which must exist once per program.
+# How the engine and game modules are linked.
+#
+# - Default: each module is a static library, which the game and the benchmarks link, so the
+#   benchmarks measure the code the game runs. Each module also has a shared twin,
+#   `<module>_shared`, made from the same objects (they are compiled position-independent; without
+#   semantic interposition the code is as the static build's), which the test programs link: a
+#   test program then carries only its own objects, instead of a full copy of every module.
+# - CG_SHARED_LIBS (the sanitizer build): every module is a shared library, and `<module>_shared`
+#   is another name for it.
+#
+# A program links either the static modules or the shared twins, never both: two copies of a
+# module would mean two copies of its static state. Test programs (cg_test, and the support
+# libraries made with cg_test_support_library) are given the shared twins by name mapping.
 if(CG_SHARED_LIBS)
   set(CG_LIBRARY_KIND SHARED)
 else()
   set(CG_LIBRARY_KIND STATIC)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fno-semantic-interposition)
+  file(WRITE ${CMAKE_BINARY_DIR}/cg_shared_twin.cpp "// The shared twin of a static module holds the module's archive only.\n")
 endif()
+
+# `out`: the list `items` with each of our modules replaced by its shared twin.
+function(cg_shared_names out)
+  set(result)
+  foreach(item IN LISTS ARGN)
+    if(TARGET ${item}_shared)
+      list(APPEND result ${item}_shared)
+    else()
+      list(APPEND result ${item})
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Makes `<name>_shared`, the shared twin of the module `name`, whose dependencies are `DEPS` (as
+# the module lists them; ours are mapped to their twins, so they must be defined first). Call it
+# once a module's library is defined; sources added to the module later are in the twin too.
+function(cg_shared_twin name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  if(CG_SHARED_LIBS)
+    add_library(${name}_shared ALIAS ${name})
+    return()
+  endif()
+  cg_shared_names(deps ${ARG_DEPS})
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    add_library(${name}_shared INTERFACE)
+    target_link_libraries(${name}_shared INTERFACE ${deps})
+    return()
+  endif()
+  add_library(${name}_shared SHARED ${CMAKE_BINARY_DIR}/cg_shared_twin.cpp)
+  target_include_directories(${name}_shared PUBLIC ${PROJECT_SOURCE_DIR})
+  # The archive by file, not by target: the target would bring the static modules it links.
+  target_link_libraries(${name}_shared
+    PRIVATE -Wl,--whole-archive $<TARGET_FILE:${name}> -Wl,--no-whole-archive
+    PUBLIC ${deps})
+  add_dependencies(${name}_shared ${name})
+endfunction()
 
 # A library of one engine or game module. Sources are listed by the caller;
 # headers are included from the repository root ("engine/core/GameObject.h").
@@ -28,4 +83,5 @@ function(cg_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   cg_warnings(${name})
+  cg_shared_twin(${name} DEPS ${ARG_DEPS})
 endfunction()

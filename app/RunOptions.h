@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The exit status of a run stopped by its command line or its start-up checks (a bad option, a
+// data directory that cannot be used, a missing replay script, ...).
+inline constexpr int kUsageError = 2;
+
 struct RunOptions {
     bool headless = false;
     std::optional<long> frames;     // stop after this many frames
@@ -18,7 +22,8 @@ struct RunOptions {
     std::optional<std::string> deepLink;              // the link the application is opened with
 };
 
-// Parses argv; returns nullopt after printing help or an error (exitCode says which).
+// Parses argv; returns nullopt after printing help (exitCode 0) or a one-line error on stderr
+// (exitCode kUsageError).
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv, int& exitCode);
 
 }  // namespace app

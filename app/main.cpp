@@ -17,14 +17,24 @@
 //   decides, and with neither the game plays on the cached or built-in configuration.
 // - --deep-link URL opens the game with that deep link (engine::DeepLink's launch link).
 //
+// Start-up failures (a bad option, a data directory that cannot be created or written, a replay
+// script that cannot be read, a screenshot without a window) end with exit code 2
+// (app::kUsageError) and their error on stderr; a bad option or data directory stops the run
+// before anything else is printed, with one line. An exception that still reaches main is
+// reported in one line and ends the run with exit code 1 rather than an abort.
+//
 // Background: the window's focus loss or minimising sends the application to the background
 // and its focus gain or restoring brings it back; the services root hears each change once
 // (Qarvel::OnApplicationPause), which counts a new session after 60 s away. SDL's events are
 // watched (SDL_AddEventWatch) beside the window's own handling; the watch only records the
 // state, which the main loop hands on after pumping the events.
 
+#include <algorithm>
 #include <atomic>
+#include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -47,7 +57,8 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
+using app::kUsageError;
+constexpr int kUnexpectedError = 1;
 
 bool Done(const app::RunOptions& o, engine::Engine& engine) {
     const engine::TimeState& t = engine.GetTime();
@@ -108,9 +119,7 @@ void RunHeadless(app::RunOptions o, engine::Engine& engine) {
     while (!Done(o, engine)) engine.Frame(clock.Tick());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     int exitCode = 0;
     auto options = app::ParseRunOptions(argc, argv, exitCode);
     if (!options) return exitCode;
@@ -119,11 +128,17 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
 
-    const auto dataDir = engine::DataDirectory::Resolve(options->dataDir);
-    engine::log::OpenFile(dataDir / engine::log::LogFileName);
+    std::string dataDirError;
+    const std::optional<std::filesystem::path> dataDir =
+        engine::DataDirectory::Resolve(options->dataDir, dataDirError);
+    if (!dataDir) {
+        engine::log::Error("{}", dataDirError);
+        return kUsageError;
+    }
+    engine::log::OpenFile(*dataDir / engine::log::LogFileName);
 
     engine::Engine engine;
-    engine::PlayerPrefs::Open(dataDir);
+    engine::PlayerPrefs::Open(*dataDir);
     std::unique_ptr<engine::gl::Window> window;
     if (!options->headless) {
         std::string error;
@@ -158,7 +173,7 @@ int main(int argc, char** argv) {
     else
         RunHeadless(*options, engine);
     engine::log::Info("ran {} frames ({:.2f} s of game time) {}; data in {}", engine.GetTime().frameCount,
-                      engine.GetTime().time, window ? "in a window" : "headless", dataDir.string());
+                      engine.GetTime().time, window ? "in a window" : "headless", dataDir->string());
 
     int result = 0;
     if (options->screenshot) {
@@ -172,4 +187,24 @@ int main(int argc, char** argv) {
     }
     engine::log::CloseFile();
     return result;
+}
+
+// The exception's message on one line (a shader's compile log, say, spans several).
+std::string OneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        engine::log::Error("stopped by an unexpected error: {}", OneLine(e.what()));
+    } catch (...) {
+        engine::log::Error("stopped by an unexpected error of unknown kind");
+    }
+    engine::log::CloseFile();
+    return kUnexpectedError;
 }

@@ -1,8 +1,10 @@
 #include "engine/storage/DataDirectory.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <stdexcept>
-#include <string>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -21,28 +23,26 @@ std::optional<std::filesystem::path> AbsoluteFromEnvironment(const char* name) {
     return path;
 }
 
-std::filesystem::path Choose(std::optional<std::filesystem::path> overridePath) {
+std::optional<std::filesystem::path> Choose(std::optional<std::filesystem::path> overridePath,
+                                            std::string& error) {
     if (overridePath) {
-        if (overridePath->empty()) throw std::runtime_error("the data directory override is an empty path");
-        return *overridePath;
+        if (overridePath->empty()) {
+            error = "the data directory override is an empty path";
+            return std::nullopt;
+        }
+        return overridePath;
     }
     if (auto xdg = AbsoluteFromEnvironment("XDG_DATA_HOME")) return *xdg / GameFolder;
     if (auto home = AbsoluteFromEnvironment("HOME")) return *home / ".local" / "share" / GameFolder;
-    throw std::runtime_error(
+    error =
         "cannot find a data directory: neither XDG_DATA_HOME nor HOME is set to an absolute path; "
-        "pass a data directory explicitly");
+        "pass a data directory explicitly";
+    return std::nullopt;
 }
 
-[[noreturn]] void Fail(const std::filesystem::path& dir, const std::string& why) {
-    throw std::runtime_error("cannot create data directory '" + dir.string() + "': " + why);
-}
-
-}  // namespace
-
-std::filesystem::path DataDirectory::Resolve(std::optional<std::filesystem::path> overridePath) {
+// Creates `dir` and its missing parents; returns why not, or empty.
+std::string Create(const std::filesystem::path& dir) {
     namespace fs = std::filesystem;
-    const fs::path dir = Choose(std::move(overridePath));
-
     // Remember which levels are missing so only the directories made here get the private mode.
     std::vector<fs::path> missing;
     std::error_code ec;
@@ -52,11 +52,30 @@ std::filesystem::path DataDirectory::Resolve(std::optional<std::filesystem::path
     }
 
     fs::create_directories(dir, ec);
-    if (ec) Fail(dir, ec.message());
-    if (!fs::is_directory(dir, ec)) Fail(dir, "it exists and is not a directory");
+    if (ec) return ec.message();
+    if (!fs::is_directory(dir, ec)) return "it exists and is not a directory";
     for (const fs::path& created : missing) {
         fs::permissions(created, fs::perms::owner_all, fs::perm_options::replace, ec);
-        if (ec) Fail(dir, "cannot set the mode of '" + created.string() + "': " + ec.message());
+        if (ec) return "cannot set the mode of '" + created.string() + "': " + ec.message();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> DataDirectory::Resolve(std::optional<std::filesystem::path> overridePath,
+                                                            std::string& error) {
+    std::optional<std::filesystem::path> dir = Choose(std::move(overridePath), error);
+    if (!dir) return std::nullopt;
+    if (std::string why = Create(*dir); !why.empty()) {
+        error = "cannot create data directory '" + dir->string() + "': " + why;
+        return std::nullopt;
+    }
+    // The files inside are created as the game runs; a directory they cannot go to is an error
+    // here rather than a run whose progress lives only in memory.
+    if (::access(dir->c_str(), W_OK | X_OK) != 0) {
+        error = "cannot write to data directory '" + dir->string() + "': " + std::strerror(errno);
+        return std::nullopt;
     }
     return dir;
 }

@@ -1,13 +1,14 @@
 #include "engine/storage/DataDirectory.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +70,17 @@ TEST_P(DataDirectoryResolveTest, PicksAndCreatesTheDirectory) {
     std::optional<fs::path> overridePath;
     if (c.withOverride) overridePath = tmp.Path() / "override" / "data";
 
-    const fs::path dir = DataDirectory::Resolve(overridePath);
+    std::string error;
+    const std::optional<fs::path> resolved = DataDirectory::Resolve(overridePath, error);
+    ASSERT_TRUE(resolved) << error;
+    const fs::path& dir = *resolved;
     EXPECT_EQ(dir, tmp.Path() / c.expected);
     EXPECT_TRUE(fs::is_directory(dir));
     struct stat info {};
     ASSERT_EQ(::stat(dir.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u) << "a created data directory must be private";
 
-    EXPECT_EQ(DataDirectory::Resolve(overridePath), dir) << "resolving an existing directory";
+    EXPECT_EQ(DataDirectory::Resolve(overridePath, error), dir) << "resolving an existing directory";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,24 +93,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ResolveCase{"XdgUnsetUsesHome", false, std::nullopt, "home/.local/share/cleaning-game"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DataDirectoryTest, FailuresThrowNamingThePath) {
+TEST(DataDirectoryTest, FailuresReportAnErrorNamingThePath) {
     test::TempDir tmp;
     const fs::path file = tmp.Path() / "a-file";
     ASSERT_TRUE(WriteFileAtomically(file, "x"));
+    const fs::path readOnly = tmp.Path() / "read-only";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    // Root writes through any mode, so the read-only case only says something for other users.
+    const bool modesBind = ::access(readOnly.c_str(), W_OK) != 0;
 
-    for (const fs::path& bad : {file, file / "below"}) {
-        try {
-            DataDirectory::Resolve(bad);
-            ADD_FAILURE() << "no exception for " << bad;
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(bad.string()), std::string::npos) << e.what();
-        }
+    std::vector<fs::path> bad{file, file / "below"};
+    if (modesBind) bad.push_back(readOnly);
+    for (const fs::path& path : bad) {
+        std::string error;
+        EXPECT_EQ(DataDirectory::Resolve(path, error), std::nullopt) << path;
+        EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
-    EXPECT_THROW(DataDirectory::Resolve(fs::path()), std::runtime_error);
+    std::string error;
+    EXPECT_EQ(DataDirectory::Resolve(fs::path(), error), std::nullopt);
+    EXPECT_FALSE(error.empty());
 
     ScopedEnv xdg("XDG_DATA_HOME", std::nullopt);
     ScopedEnv home("HOME", std::nullopt);
-    EXPECT_THROW(DataDirectory::Resolve(std::nullopt), std::runtime_error);
+    error.clear();
+    EXPECT_EQ(DataDirectory::Resolve(std::nullopt, error), std::nullopt);
+    EXPECT_FALSE(error.empty());
+    fs::permissions(readOnly, fs::perms::owner_all, fs::perm_options::replace);
 }
 
 }  // namespace

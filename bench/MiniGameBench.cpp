@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
@@ -55,6 +56,7 @@ std::vector<Case> Cases() {
         {"StickerPeelAndClean_Cloth_Sa", {Ea, Sa}, Make<game::test::StickerPeelAndCleanPlayer>()},
         {"StickerPeelAndClean_Cloth_Sb", {Ea, Sb}, Make<game::test::StickerPeelAndCleanPlayer>()},
         {"StickerPeelAndClean_Cloth_Sc", {Ea, Sc}, Make<game::test::StickerPeelAndCleanPlayer>()},
+        {"FanCleaning_La", {Ea, La}, Make<game::test::FanCleaningPlayer>()},
     };
 }
 

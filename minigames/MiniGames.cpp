@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "core/minigame/MiniGameCatalog.h"
+#include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 
@@ -11,6 +12,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::StickerPeelAndClean, &stickerpeelandclean::MakeStickerPeelAndCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::StickerPeelAndClean_Cloth,
                               &stickerpeelandclean::MakeStickerPeelAndCleanClothPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::FanCleaning, [] { return fancleaning::MakeFanCleaningPrefab(); });
 }
 
 }  // namespace game::minigames

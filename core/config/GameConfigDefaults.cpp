@@ -49,7 +49,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 32> kDescrip
     {"I", "Fish the leaves out of the pool"},
     {"J", "Pump the sink until it drains"},
     {"K", "Blow all the dust away"},
-    {"L", "Dust off the fan blades"},
+    {"L", "Spin the fan to blow the smells out"},
     {"M", "Wash the teddy bear until it is fluffy"},
     {"N", "Vacuum up every crumb"},
     {"O", "Polish the vase until it gleams"},

@@ -5,12 +5,12 @@
 #include "core/config/MiniGameTypes.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/math/Color.h"
-#include "engine/particles/ParticleSystem.h"
 #include "minigames/handheldcleaner/HandheldCleanerLevels.h"
 #include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
 #include "minigames/handheldcleaner/HandheldCleanerTools.h"
 #include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
 #include "minigames/shared/scene/MiniGameCanvas.h"
+#include "minigames/shared/scene/SparkleBurst.h"
 #include "minigames/shared/scene/StageKit.h"
 #include "minigames/shared/toolset/ToolSetHandler.h"
 #include "minigames/shared/toolset/ToolSetStrip.h"
@@ -50,28 +50,6 @@ stage::CameraPose WorkAreaCamera() {
     return pose;
 }
 
-// Gold, white and mint sparkles bursting over the clean surface.
-void BuildCleanParticle(ObjectBuilder& b) {
-    b.At(kWorkAreaCentre + engine::Vector3(0.0f, 0.3f, 0.0f)).Euler({-90.0f, 0.0f, 0.0f});
-    auto& system = b.Get().AddComponent<engine::ParticleSystem>();
-    engine::MainModule& main = system.Main();
-    main.duration = 0.6f;
-    main.loop = false;
-    main.startLifetime = engine::MinMaxCurve(0.7f, 1.3f);
-    main.startSpeed = engine::MinMaxCurve(1.5f, 3.6f);
-    main.startSize = engine::MinMaxCurve(0.08f, 0.2f);
-    main.startColor = engine::MinMaxGradient(Color(1.0f, 0.86f, 0.30f), Color(0.75f, 1.0f, 0.88f));
-    main.simulationSpace = engine::ParticleSystemSimulationSpace::World;
-    main.maxParticles = 160;
-    engine::EmissionModule& emission = system.Emission();
-    emission.rateOverTime = 0.0f;
-    emission.bursts = {engine::ParticleBurst{0.0f, 90}, engine::ParticleBurst{0.15f, 50}};
-    engine::ShapeModule& shape = system.Shape();
-    shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
-    shape.radius = 0.6f;
-    b.Active(false);
-}
-
 }  // namespace
 
 engine::Prefab MakeHandheldCleanerPrefab() {
@@ -104,7 +82,7 @@ engine::Prefab MakeHandheldCleanerPrefab() {
             variants[static_cast<std::size_t>(variant)].Icon = MakeToolIcon(variant);
 
         root.Child(kCleanParticleName, [&](ObjectBuilder& b) {
-            BuildCleanParticle(b);
+            stage::SparkleBurst(b, kWorkAreaCentre + engine::Vector3(0.0f, 0.3f, 0.0f));
             manager.CleanParticle = engine::Ref<engine::GameObject>(b.Get());
         });
 

@@ -1,0 +1,37 @@
+#include "tests/support/minigames/FanCleaningPlayer.h"
+
+#include "core/minigame/MiniGameSystemManager.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "minigames/fancleaning/FC_FanBehaviour.h"
+#include "minigames/fancleaning/FC_Gameplay.h"
+#include "minigames/fancleaning/FC_MiniGameManager.h"
+
+namespace game::test {
+
+void FanCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
+    auto* game = dynamic_cast<fancleaning::FC_MiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    if (!game) return;
+    const fancleaning::FC_Gameplay* gamePlay = game->GamePlay().Get();
+    const bool done = game->IsFinished() || (gamePlay && gamePlay->IsFinished());
+    const fancleaning::FC_FanBehaviour* fan = gamePlay ? gamePlay->Fan().Get() : nullptr;
+    if (_holding) {
+        ++_heldFrames;
+        // A press that something else on screen took (a transition at the level's start) does not
+        // turn the fan: lift the finger and press again.
+        const bool ignored = _heldFrames > kPatienceFrames && fan && !fan->IsRotating();
+        if (done || ignored) {
+            fingers.Release(0);
+            _holding = false;
+        }
+    } else if (!done && fingers.NextFreeFrame(0) <= engine::Time::FrameCount() + 1) {
+        _heldFrames = 0;
+        fingers.Press(0, engine::Vector2(static_cast<float>(engine::Screen::Width()) * 0.5f,
+                                         static_cast<float>(engine::Screen::Height()) * 0.45f));
+        _holding = true;
+        ++_holds;
+    }
+}
+
+}  // namespace game::test

@@ -23,6 +23,7 @@
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
+#include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 
 namespace {
@@ -57,6 +58,7 @@ std::vector<Case> Cases() {
         {"StickerPeelAndClean_Cloth_Sb", {Ea, Sb}, Make<game::test::StickerPeelAndCleanPlayer>()},
         {"StickerPeelAndClean_Cloth_Sc", {Ea, Sc}, Make<game::test::StickerPeelAndCleanPlayer>()},
         {"FanCleaning_La", {Ea, La}, Make<game::test::FanCleaningPlayer>()},
+        {"PumpTheSink_Ja", {Ea, Ja}, Make<game::test::PumpTheSinkPlayer>()},
     };
 }
 

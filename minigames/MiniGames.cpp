@@ -3,6 +3,7 @@
 #include "core/minigame/MiniGameCatalog.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
+#include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 
 namespace game::minigames {
@@ -13,6 +14,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::StickerPeelAndClean_Cloth,
                               &stickerpeelandclean::MakeStickerPeelAndCleanClothPrefab);
     MiniGameCatalog::Register(MiniGameTypes::FanCleaning, [] { return fancleaning::MakeFanCleaningPrefab(); });
+    MiniGameCatalog::Register(MiniGameTypes::PumpTheSink, &pumpthesink::MakePumpTheSinkPrefab);
 }
 
 }  // namespace game::minigames

@@ -12,10 +12,9 @@
 #include "minigames/shared/scene/MiniGameCanvas.h"
 #include "minigames/shared/scene/SparkleBurst.h"
 #include "minigames/shared/scene/StageKit.h"
+#include "minigames/shared/toolset/ToolPickerScene.h"
 #include "minigames/shared/toolset/ToolSetHandler.h"
-#include "minigames/shared/toolset/ToolSetStrip.h"
 #include "minigames/shared/vacuum/VacuumInputManager.h"
-#include "ui/offers/RewardedOfferBuilder.h"
 
 namespace game::handheldcleaner {
 
@@ -86,24 +85,11 @@ engine::Prefab MakeHandheldCleanerPrefab() {
             manager.CleanParticle = engine::Ref<engine::GameObject>(b.Get());
         });
 
-        auto& toolSet = rootObject.AddComponent<ToolSetHandler>();
-        toolSet.SetRewardedObjects(std::move(variants));
-        toolSet.SetCoinObjectPrice(kBoughtToolPrice);
-        // The column stands in the lower right, beside the thumb's area and below the items.
-        ToolSetStripOptions strip;
-        strip.anchor = {1.0f, 0.0f};
-        strip.position = {-10.0f, 112.0f};
-        strip.buttonDiameter = 80.0f;
-        BuildToolSetStrip(canvas, toolSet, strip);
-        manager.ToolSetHandler = engine::Ref<ToolSetHandler>(toolSet);
-
-        // The offers the level order may put before play; both unlock the best vacuum (tool 2)
-        // for a video.
-        using OfferType = RewardedPopupBase::RewardedPopupType;
-        RewardedPopupBase& mystery = BuildRewardedOffer(rootObject.transform(), OfferType::Mystery);
-        RewardedPopupBase& regular = BuildRewardedOffer(rootObject.transform(), OfferType::Sashimi);
-        manager.SetRewardedPopups(
-            {engine::Ref<RewardedPopupBase>(mystery), engine::Ref<RewardedPopupBase>(regular)});
+        // The picker's column stands in the lower right, beside the thumb's area and below the items.
+        manager.ToolSetHandler =
+            engine::Ref<ToolSetHandler>(AddToolPicker(rootObject, canvas, std::move(variants), kBoughtToolPrice));
+        // The offers the level order may put before play; both unlock the best vacuum (tool 2).
+        ListFrontOffers(manager);
 
         rootObject.SetActive(false);
     });

@@ -3,40 +3,28 @@
 // seeded with a level order, the saved level index, money and the stored tool statuses, and
 // read-back helpers for what a test checks (the running manager, its level, the tool shown).
 
-#include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "core/config/GameConfig.h"
 #include "core/config/LevelIDs.h"
-#include "core/data/GameData.h"
-#include "core/tools/ItemStatus.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
 #include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
 #include "tests/support/game/GameTestWorld.h"
-#include "tests/support/game/StoredTools.h"
+#include "tests/support/game/ToolGameStart.h"
 
 namespace game::test {
 
-struct HandheldStart {
-    std::vector<LevelIDs> order{LevelIDs::Na, LevelIDs::Nb};
-    int levelIndex = 0;
-    int money = 0;
-    std::array<ItemStatus, 3> tools{ItemStatus::Selected, ItemStatus::Lock, ItemStatus::Lock};
-};
+// The order defaults to Na, Nb.
+using HandheldStart = ToolGameStart;
 
 class HandheldGame {
 public:
     explicit HandheldGame(const HandheldStart& start = {}) {
-        world = std::make_unique<GameTestWorld>(dir.Path(), [start] {
-            GameConfig::SetLevelOrder(start.order);
-            engine::PlayerPrefs::SetInt(GameData::LEVELKEY, start.levelIndex);
-            engine::PlayerPrefs::SetInt(GameData::SCOREKEY, start.money);
-            SeedStoredTools(MiniGameTypes::HandheldCleaner, start.tools);
-        });
+        world = std::make_unique<GameTestWorld>(
+            dir.Path(), SeedToolGame(MiniGameTypes::HandheldCleaner,
+                                     WithDefaultOrder(start, {LevelIDs::Na, LevelIDs::Nb})));
     }
 
     GameTestWorld& operator*() { return *world; }

@@ -17,6 +17,7 @@
 #include "minigames/handheldcleaner/HandheldCleanerController.h"
 #include "minigames/handheldcleaner/HandheldVacuumCleaner.h"
 #include "minigames/shared/mover/RelayInput.h"
+#include "minigames/shared/scene/IconPainter.h"
 #include "minigames/shared/scene/StageKit.h"
 
 namespace game::handheldcleaner {
@@ -208,20 +209,8 @@ engine::GameObject& BuildTool(ObjectBuilder& parent, int variant, const ToolPlac
     return *tool;
 }
 
-namespace {
-
-float SegmentDistance(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b) {
-    const engine::Vector2 ab = b - a;
-    const float t = std::clamp(engine::Vector2::Dot(p - a, ab) / engine::Vector2::Dot(ab, ab), 0.0f, 1.0f);
-    return (p - (a + ab * t)).Magnitude();
-}
-
-// Coverage of a shape at signed distance d (negative inside), antialiased over about a texel.
-float Cover(float d, float texel) {
-    return std::clamp(0.5f - d / texel, 0.0f, 1.0f);
-}
-
-}  // namespace
+using stage::Cover;
+using stage::SegmentDistance;
 
 std::shared_ptr<const engine::Sprite> MakeToolIcon(int variant) {
     const ToolLook& look = LookOf(variant);

@@ -51,8 +51,10 @@ void LagFollowMover::Subscribe() {
     _dragSubscription = input->OnDrag.Subscribe([this](const PointerEventPtr& e) {
         if (e) Move(*e);
     });
-    _selectedSubscription = input->OnSelected.Subscribe([this] { OnObjectSelected(); });
-    _releasedSubscription = input->OnReleased.Subscribe([this] { OnObjectRelease(); });
+    _selectedSubscription =
+        input->OnSelected.Subscribe([this](const PointerEventPtr&) { OnObjectSelected(); });
+    _releasedSubscription =
+        input->OnReleased.Subscribe([this](const PointerEventPtr&) { OnObjectRelease(); });
     _subscribed = true;
     target->SetPosition(model->transform().Position());
     _enabled = true;

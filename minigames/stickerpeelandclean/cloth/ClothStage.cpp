@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "minigames/shared/scene/DirtyFloor.h"
 #include "minigames/shared/scene/MiniGameCanvas.h"
 #include "minigames/shared/scene/StageKit.h"
 
@@ -64,20 +65,12 @@ std::shared_ptr<engine::Mesh> ClothPadMesh(const engine::Vector2& size) {
     return mesh;
 }
 
-// The grimy plane the stickers lie on. Its paintable restores toward the clean texture; its
-// change counter (returned) counts the texels still dirty.
+// The grimy plane the stickers lie on; its change counter (returned) counts the texels still dirty.
 engine::ChangeCounter& BuildDirtySurface(ObjectBuilder& level, const ClothLayout& layout) {
     engine::ChangeCounter* counter = nullptr;
     level.Child(kDirtySurfaceName, [&](ObjectBuilder& b) {
-        const stage::DirtTextures dirt = stage::MakeDirtTextures(layout.dirt);
-        std::shared_ptr<engine::Material> material = stage::Lit(engine::Color(1.0f, 1.0f, 1.0f), 0.15f);
-        material->SetMainTexture(dirt.dirty);
-        b.At(layout.surfaceCentre)
-            .Apply(stage::Shape(engine::Primitives::Plane(layout.surfaceSize, 1, 1), material));
-        auto& paintable = b.Get().AddComponent<engine::Paintable>();
-        paintable.SetReference(dirt.clean);
-        counter = &b.Get().AddComponent<engine::ChangeCounter>();
-        counter->SetPaintable(&paintable);
+        b.At(layout.surfaceCentre);
+        counter = stage::BuildDirtyPlane(b, layout.surfaceSize, layout.dirt).counter;
     });
     return *counter;
 }

@@ -25,8 +25,8 @@ struct Relay {
             trace.push_back("drag " + std::to_string(e->pointerId) + " dx " +
                             std::to_string(static_cast<int>(e->delta.x)));
         });
-        selected = input.OnSelected.Subscribe([this] { trace.push_back("selected"); });
-        released = input.OnReleased.Subscribe([this] { trace.push_back("released"); });
+        selected = input.OnSelected.Subscribe([this](const PointerEventPtr&) { trace.push_back("selected"); });
+        released = input.OnReleased.Subscribe([this](const PointerEventPtr&) { trace.push_back("released"); });
     }
 
     test::ToolTestRig rig;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/data/GameData.h"
 #include "core/data/GameDataManager.h"
@@ -33,12 +34,12 @@ struct ToolTestRig {
     }
 
     // A full-screen surface (the mini-games' own, with its InputEventHandler) and the relay T on it.
-    template <class T>
-    T& MakeSurfaceWith() {
+    template <class T, class... A>
+    T& MakeSurfaceWith(A&&... args) {
         engine::Input::SetMultiTouchEnabled(true);
         engine::EventSystem::Current();
         auto& canvas = engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
-        return stage::AddInputSurface(canvas, "Surface").AddComponent<T>();
+        return stage::AddInputSurface(canvas, "Surface").AddComponent<T>(std::forward<A>(args)...);
     }
 
     engine::test::TestWorld world;

@@ -25,6 +25,7 @@
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
+#include "tests/support/minigames/TyreCleaningPlayer.h"
 
 namespace {
 
@@ -59,6 +60,9 @@ std::vector<Case> Cases() {
         {"StickerPeelAndClean_Cloth_Sc", {Ea, Sc}, Make<game::test::StickerPeelAndCleanPlayer>()},
         {"FanCleaning_La", {Ea, La}, Make<game::test::FanCleaningPlayer>()},
         {"PumpTheSink_Ja", {Ea, Ja}, Make<game::test::PumpTheSinkPlayer>()},
+        {"TyreCleaning_Ga", {Ea, Ga}, Make<game::test::TyreCleaningPlayer>()},
+        {"TyreCleaning_Gb", {Ea, Gb}, Make<game::test::TyreCleaningPlayer>()},
+        {"TyreCleaning_Gc", {Ea, Gc}, Make<game::test::TyreCleaningPlayer>()},
     };
 }
 

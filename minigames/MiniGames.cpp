@@ -5,6 +5,7 @@
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
+#include "minigames/tyrecleaning/TyreCleaningScene.h"
 
 namespace game::minigames {
 
@@ -15,6 +16,7 @@ void RegisterMiniGames() {
                               &stickerpeelandclean::MakeStickerPeelAndCleanClothPrefab);
     MiniGameCatalog::Register(MiniGameTypes::FanCleaning, [] { return fancleaning::MakeFanCleaningPrefab(); });
     MiniGameCatalog::Register(MiniGameTypes::PumpTheSink, &pumpthesink::MakePumpTheSinkPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::TyreCleaning, &tyrecleaning::MakeTyreCleaningPrefab);
 }
 
 }  // namespace game::minigames

@@ -1,6 +1,6 @@
 // The window backend's frame time at 540 x 960 under Mesa's software renderer: 200 lit meshes,
-// four 1024 x 1024 paintables painted every frame, 500 particles and a full UI canvas.
-// Target: under 16 ms. Needs a display; run it by hand on a virtual one:
+// four 1024 x 1024 paintables painted every frame, 500 particles and a full UI canvas, with the
+// sun's soft shadows off and on. Targets: under 16 ms; the shadows at most 30% of the frame. Needs a display; run it by hand on a virtual one:
 //
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build/default/bench/render_bench
 //
@@ -60,14 +60,16 @@ T& UiElement(Transform& parent, Vector2 at, Vector2 size) {
     return go.AddComponent<T>();
 }
 
-void BuildScene(bool lowPoly, std::vector<Ref<Painter>>& painters, int& triangles) {
+void BuildScene(bool lowPoly, bool shadows, std::vector<Ref<Painter>>& painters, int& triangles) {
     auto sky = std::make_shared<Material>(ShaderKind::Skybox, "sky");
     RenderSettings::SetSkybox(sky);
     RenderSettings::SetFog(true);
     RenderSettings::SetFogMode(FogMode::Linear);
     RenderSettings::SetFogStartDistance(10.0f);
     RenderSettings::SetFogEndDistance(40.0f);
-    Build("Sun").Euler({45.0f, 30.0f, 0.0f}).With<Light>();
+    Build("Sun").Euler({45.0f, 30.0f, 0.0f}).With<Light>([&](Light& sun) {
+        sun.SetShadows(shadows ? LightShadows::Soft : LightShadows::None);
+    });
     Build("Camera").At({0.0f, 11.0f, -9.0f}).Euler({45.0f, 0.0f, 0.0f}).With<Camera>();
 
     // 200 meshes, all in view: rounded boxes, spheres and capsules on a 10 x 20 grid, with the
@@ -177,7 +179,7 @@ void BM_RenderFrame(benchmark::State& state) {
     Application::SetTargetFrameRate(1000);  // no vsync
     std::vector<Ref<Painter>> painters;
     int triangles = 0;
-    BuildScene(state.range(0) == 1, painters, triangles);
+    BuildScene(state.range(0) == 1, state.range(1) == 1, painters, triangles);
 
     double t = 0.0;
     const auto frame = [&] {
@@ -202,6 +204,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     const gl::GlRenderBackend::Stats stats = window->Backend().GetStats();
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["shadow_draw_calls"] = stats.shadowDrawCalls;
     state.counters["particles"] = stats.particles;
     state.counters["culled"] = stats.culled;
     state.counters["mesh_triangles"] = triangles;
@@ -211,8 +214,17 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["width"] = Screen::Width();
     state.counters["height"] = Screen::Height();
 }
-// Argument 0: the primitives' default tessellation; 1: low-poly meshes.
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// First argument 0: the primitives' default tessellation; 1: low-poly meshes. Second argument:
+// the sun's soft shadows off (0) or on (1); the difference is the shadows' cost.
+BENCHMARK(BM_RenderFrame)
+    ->ArgNames({"low_poly", "shadows"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "engine/render/Light.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -23,6 +24,14 @@ void Light::SetRange(float range) {
         return;
     }
     _range = range;
+}
+
+void Light::SetShadowStrength(float strength) {
+    if (std::isnan(strength)) {
+        log::Error("light '{}': shadow strength is not a number; kept {}", gameObject().Name(), _shadowStrength);
+        return;
+    }
+    _shadowStrength = std::clamp(strength, 0.0f, 1.0f);
 }
 
 void Light::OnEnable() {

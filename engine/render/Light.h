@@ -3,6 +3,11 @@
 // from the object's position out to Range(). Lit while active and enabled; the render system
 // lists those for the backend. Intensity multiplies the colour (1 is the familiar default for
 // a directional light).
+//
+// Shadows: the window backend draws the sun's (RenderSettings::Sun(), else the brightest
+// directional light) when Shadows() is Hard or Soft, out to QualitySettings::ShadowDistance().
+// ShadowStrength() darkens the shadowed part of the light's own contribution: 1 takes all of it
+// away (only ambient light is left), 0 draws no shadow. Point lights cast none.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -24,6 +29,8 @@ public:
     void SetRange(float range);  // must be positive
     LightShadows Shadows() const { return _shadows; }
     void SetShadows(LightShadows shadows) { _shadows = shadows; }
+    float ShadowStrength() const { return _shadowStrength; }
+    void SetShadowStrength(float strength);  // clamped to 0..1; NaN is logged and skipped
 
 protected:
     void OnEnable() override;
@@ -35,6 +42,7 @@ private:
     float _intensity = 1.0f;
     float _range = 10.0f;
     LightShadows _shadows = LightShadows::None;
+    float _shadowStrength = 1.0f;
 };
 
 }  // namespace engine

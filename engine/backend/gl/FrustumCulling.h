@@ -19,6 +19,8 @@ public:
     explicit Frustum(const Matrix4x4& viewProjection);
     // False only when the box is certainly outside.
     bool Intersects(const Bounds& box) const;
+    // Left, right, bottom, top, near, far: a point p is inside plane (n, w) when dot(n, p) + w >= 0.
+    const std::array<Vector4, 6>& Planes() const { return _planes; }
     // The world box of local `bounds` under `localToWorld`.
     static Bounds WorldBounds(const Bounds& local, const Matrix4x4& localToWorld);
 

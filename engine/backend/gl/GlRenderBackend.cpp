@@ -43,7 +43,7 @@ void GlRenderBackend::BeginFrame() {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    _scene.drawCalls = _scene.culled = _particles.drawCalls = _ui.drawCalls = 0;
+    _scene.drawCalls = _scene.culled = _shadows.drawCalls = _particles.drawCalls = _ui.drawCalls = 0;
 }
 
 void GlRenderBackend::Clear(const RenderView& view) {
@@ -63,6 +63,9 @@ void GlRenderBackend::Clear(const RenderView& view) {
 }
 
 void GlRenderBackend::RenderCamera(const RenderView& view) {
+    const SceneLighting lighting = SceneLighting::Gather(_skyColors);
+    const SunShadow shadow = _shadows.Render(view, lighting, _meshes, _frame);
+
     FrameBuffer& target = view.target ? _textures.Target(view.target) : ScreenTarget();
     target.Bind();
     const int x0 = static_cast<int>(std::lround(view.pixelRect.xMin()));
@@ -75,13 +78,12 @@ void GlRenderBackend::RenderCamera(const RenderView& view) {
     glEnable(GL_SCISSOR_TEST);
     Clear(view);
 
-    const SceneLighting lighting = SceneLighting::Gather(_skyColors);
-    _scene.Begin(view, lighting);
+    _scene.Begin(view, lighting, shadow, _shadows.DepthTexture());
     _scene.Draw(view, false, _meshes, _textures, _frame);
     const std::shared_ptr<Material> skybox = RenderSettings::Skybox();
     if (skybox && view.camera && view.camera->ClearFlags() == CameraClearFlags::Skybox)
         _sky.Draw(view, *skybox, _skyColors, _textures);
-    _scene.Begin(view, lighting);
+    _scene.Begin(view, lighting, shadow, _shadows.DepthTexture());
     _scene.Draw(view, true, _meshes, _textures, _frame);
     _particles.Draw(view);
     if (_particles.particlesDrawn > 0) _particlesDrawn = _particles.particlesDrawn;
@@ -98,7 +100,8 @@ void GlRenderBackend::EndFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     ++_frame;
-    _drawCallsLastFrame = _scene.drawCalls + _particles.drawCalls + _ui.drawCalls;
+    _drawCallsLastFrame = _scene.drawCalls + _shadows.drawCalls + _particles.drawCalls + _ui.drawCalls;
+    _shadowDrawCallsLastFrame = _shadows.drawCalls;
     _culledLastFrame = _scene.culled;
     _meshes.Sweep(_frame);
     _textures.Sweep();
@@ -133,6 +136,7 @@ GlRenderBackend::Stats GlRenderBackend::GetStats() const {
     s.drawCalls = _drawCallsLastFrame;
     s.particles = _particlesDrawn;
     s.culled = _culledLastFrame;
+    s.shadowDrawCalls = _shadowDrawCallsLastFrame;
     s.uploadedTexels = _textures.UploadedTexels();
     s.meshes = _meshes.MeshCount() + _meshes.PosedCount();
     s.textures = _textures.TextureCount();

@@ -6,8 +6,9 @@
 //   BeginFrame   the screen target follows Screen's size and is cleared to black (so a frame
 //                without cameras shows black, not the previous frame);
 //   RenderCamera for each enabled camera in depth order (and for Camera::Render() at any time):
-//                bind the target (the screen framebuffer or the render texture's), set the
-//                viewport and scissor to the camera's pixel rect, clear as its flags say (Skybox
+//                the sun's shadow map for this camera (ShadowPass.h), then bind the target
+//                (the screen framebuffer or the render texture's), set the viewport and
+//                scissor to the camera's pixel rect, clear as its flags say (Skybox
 //                without a RenderSettings skybox clears to the background colour), then opaque
 //                meshes front to back, the sky, transparent meshes back to front, particles, and
 //                the world-space and camera canvases this camera draws (UiPass.h);
@@ -30,6 +31,7 @@
 #include "engine/backend/gl/ParticlesPass.h"
 #include "engine/backend/gl/SceneLighting.h"
 #include "engine/backend/gl/ScenePass.h"
+#include "engine/backend/gl/ShadowPass.h"
 #include "engine/backend/gl/Screenshot.h"
 #include "engine/backend/gl/SkyColors.h"
 #include "engine/backend/gl/SkyPass.h"
@@ -59,6 +61,7 @@ public:
 
     struct Stats {
         int drawCalls = 0;                 // in the last frame
+        int shadowDrawCalls = 0;           // of drawCalls, those of the shadow map
         int particles = 0;                 // drawn by the last camera that drew any
         int culled = 0;                    // meshes outside the frustums in the last frame
         std::uint64_t uploadedTexels = 0;  // since the backend was made
@@ -76,6 +79,7 @@ private:
     TextureCache _textures;
     SkyColors _skyColors;
     ScenePass _scene;
+    ShadowPass _shadows;
     SkyPass _sky;
     ParticlesPass _particles;
     UiPass _ui;
@@ -84,6 +88,7 @@ private:
     int _drawCallsLastFrame = 0;
     int _particlesDrawn = 0;
     int _culledLastFrame = 0;
+    int _shadowDrawCallsLastFrame = 0;
 };
 
 }  // namespace engine::gl

@@ -28,6 +28,8 @@ SceneLighting SceneLighting::Gather(SkyColors& sky) {
         out.hasSun = true;
         out.sunDirection = sun->transform().Forward();
         out.sunColor = sun->color() * sun->Intensity();
+        out.sunShadows = sun->Shadows();
+        out.sunShadowStrength = sun->ShadowStrength();
     }
     for (const Light* l : lights) {
         if (l == sun || out.lightCount == MaxLights) continue;

@@ -4,7 +4,8 @@
 //
 // - Sun: RenderSettings::Sun() when it is set, active and enabled; otherwise the brightest
 //   enabled directional light (intensity times the colour's luma; the first on a tie); none if
-//   there is none. Its colour is colour x intensity.
+//   there is none. Its colour is colour x intensity; its shadows and shadow strength are the
+//   light's (ShadowPass.h draws them).
 // - Other lights: up to MaxLights more, in creation order: point lights (position, range) and
 //   further directional lights. A point light fades smoothly to nothing at its range:
 //   (1 - (d / range)^2)^2.
@@ -21,6 +22,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Light.h"
 
 namespace engine::gl {
 
@@ -39,6 +41,8 @@ struct SceneLighting {
     bool hasSun = false;
     Vector3 sunDirection{0.0f, -1.0f, 0.0f};  // the direction the light travels (Forward())
     Color sunColor = Color::black;
+    LightShadows sunShadows = LightShadows::None;
+    float sunShadowStrength = 1.0f;
     std::array<ExtraLight, MaxLights> lights{};
     int lightCount = 0;
 

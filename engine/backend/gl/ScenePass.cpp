@@ -5,7 +5,9 @@
 #include "engine/backend/gl/FrustumCulling.h"
 #include "engine/backend/gl/MeshCache.h"
 #include "engine/backend/gl/SceneLighting.h"
+#include "engine/backend/gl/ShadowPass.h"
 #include "engine/backend/gl/TextureCache.h"
+#include "engine/backend/gl/Winding.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderBackend.h"
@@ -63,6 +65,12 @@ uniform vec3 uAmbientGround;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;  // start, end, density
+uniform sampler2DShadow uShadowMap;
+uniform int uShadowMode;  // 0 none, 1 hard, 2 soft
+uniform int uReceiveShadows;
+uniform mat4 uWorldToShadow;
+uniform vec4 uShadowParams;  // texel in uv, normal offset (world), strength, distance
+uniform vec3 uCameraForward;
 out vec4 fragColor;
 
 const float kWrap = 0.2;
@@ -86,6 +94,32 @@ float FogFactor(float d) {
     return clamp(exp(-x * x), 0.0, 1.0);
 }
 
+// How much of the sun reaches this pixel: 1 in full light, 1 - strength in full shadow. The
+// lookup starts a little above the surface, more where the light grazes it (no acne), and the
+// shadows fade out over the last tenth of the shadow distance instead of ending at a line.
+float SunVisibility(vec3 n) {
+    if (uShadowMode == 0 || uReceiveShadows == 0) return 1.0;
+    float viewDepth = dot(vWorldPos - uCameraPos, uCameraForward);
+    float fade = clamp((uShadowParams.w - viewDepth) / (0.1 * uShadowParams.w), 0.0, 1.0);
+    if (fade <= 0.0) return 1.0;
+    float grazing = 1.0 - clamp(dot(n, uSunToLight), 0.0, 1.0);
+    vec3 p = vWorldPos + n * uShadowParams.y * (1.0 + 2.0 * grazing);
+    vec3 c = (uWorldToShadow * vec4(p, 1.0)).xyz * 0.5 + 0.5;
+    if (c.z >= 1.0) return 1.0;
+    float lit;
+    if (uShadowMode == 1) {
+        lit = texture(uShadowMap, c);
+    } else {
+        // 3 x 3 bilinear comparisons, 1.25 texels apart: a soft edge about four texels wide.
+        lit = 0.0;
+        float step = 1.25 * uShadowParams.x;
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x) lit += texture(uShadowMap, c + vec3(x, y, 0) * step);
+        lit /= 9.0;
+    }
+    return 1.0 - uShadowParams.z * fade * (1.0 - lit);
+}
+
 void main() {
     vec4 albedo = uColor * texture(uMainTex, vUv) * vColor;
     vec3 rgb = albedo.rgb;
@@ -96,7 +130,7 @@ void main() {
         vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y)
                                   : mix(uAmbientEquator, uAmbientGround, -n.y);
         vec3 light = ambient;
-        if (uHasSun == 1) light += Light(n, v, uSunToLight, uSunColor);
+        if (uHasSun == 1) light += Light(n, v, uSunToLight, uSunColor) * SunVisibility(n);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l = uLightPos[i].xyz;
             float attenuation = 1.0;
@@ -120,12 +154,6 @@ Vector3 Rgb(const Color& c) {
     return {c.r, c.g, c.b};
 }
 
-float Determinant3(const Matrix4x4& m) {
-    return m(0, 0) * (m(1, 1) * m(2, 2) - m(1, 2) * m(2, 1)) -
-           m(0, 1) * (m(1, 0) * m(2, 2) - m(1, 2) * m(2, 0)) +
-           m(0, 2) * (m(1, 0) * m(2, 1) - m(1, 1) * m(2, 0));
-}
-
 // A property from the renderer's block when it has one, else from the material.
 Color ColorOf(const MaterialPropertyBlock& block, const Material& m, const char* name) {
     return block.HasColor(name) ? block.GetColor(name) : m.GetColor(name);
@@ -140,7 +168,8 @@ std::shared_ptr<Texture> TextureOf(const MaterialPropertyBlock& block, const Mat
 
 ScenePass::ScenePass() : _shader("mesh", kVertex, kFragment) {}
 
-void ScenePass::Begin(const RenderView& view, const SceneLighting& lighting) {
+void ScenePass::Begin(const RenderView& view, const SceneLighting& lighting, const SunShadow& shadow,
+                      GLuint shadowMap) {
     _shader.Use();
     _shader.Set("uView", view.worldToCamera);
     _shader.Set("uProjection", view.projection);
@@ -170,6 +199,15 @@ void ScenePass::Begin(const RenderView& view, const SceneLighting& lighting) {
     _shader.Set("uFogMode", lighting.fogMode);
     _shader.Set("uFogColor", Rgb(lighting.fogColor));
     _shader.Set("uFogParams", Vector3(lighting.fogStart, lighting.fogEnd, lighting.fogDensity));
+
+    // The shadow map stays bound to its unit even without shadows: a comparing sampler must
+    // always read a depth texture.
+    _shader.Set("uShadowMap", 1);
+    TextureCache::Bind(shadowMap, 1);
+    _shader.Set("uShadowMode", shadow.on ? (shadow.soft ? 2 : 1) : 0);
+    _shader.Set("uWorldToShadow", shadow.worldToShadow);
+    _shader.Set("uShadowParams", Vector4(shadow.texelUv, shadow.normalOffset, shadow.strength, shadow.distance));
+    _shader.Set("uCameraForward", view.camera ? view.camera->transform().Forward() : Vector3::forward);
 }
 
 void ScenePass::Draw(const RenderView& view, bool transparent, MeshCache& meshes, TextureCache& textures,
@@ -193,7 +231,8 @@ void ScenePass::Draw(const RenderView& view, bool transparent, MeshCache& meshes
 
         _shader.Set("uModel", item.localToWorld);
         _shader.Set("uNormalMatrix", item.localToWorld.Inverse().Transpose());
-        glFrontFace(Determinant3(item.localToWorld) < 0.0f ? GL_CCW : GL_CW);
+        _shader.Set("uReceiveShadows", !transparent && renderer.ReceiveShadows() ? 1 : 0);
+        glFrontFace(FrontFaceUnder(item.localToWorld));
 
         const MaterialPropertyBlock& block = renderer.PropertyBlock();
         const auto& materials = renderer.SharedMaterials();

@@ -7,7 +7,8 @@
 // One shader serves every kind: Lit lights _Color x _MainTex x vertex colour with the sun (a
 // slightly wrapped diffuse for a soft terminator, plus a Blinn-Phong highlight scaled by
 // _Glossiness), up to SceneLighting::MaxLights further lights and the ambient blend; Unlit and
-// Transparent skip the lighting. Fog applies to all of them, at each pixel's distance from the
+// Transparent skip the lighting. The sun's light is shadowed by the shadow map (ShadowPass.h)
+// on opaque items whose renderer receives shadows. Fog applies to all of them, at each pixel's distance from the
 // camera (computed per pixel from the interpolated world position, so it is exact on large faces;
 // the view transform is rigid, so this is the view-space distance). Transparent materials (or any in a
 // queue above 2500) blend with source alpha and leave depth unwritten.
@@ -32,13 +33,14 @@ namespace engine::gl {
 class MeshCache;
 class TextureCache;
 struct SceneLighting;
+struct SunShadow;
 
 class ScenePass {
 public:
     ScenePass();
 
-    // Sets the per-camera uniforms; call before Draw for each camera.
-    void Begin(const RenderView& view, const SceneLighting& lighting);
+    // Sets the per-camera uniforms and binds the shadow map; call before Draw for each camera.
+    void Begin(const RenderView& view, const SceneLighting& lighting, const SunShadow& shadow, GLuint shadowMap);
     void Draw(const RenderView& view, bool transparent, MeshCache& meshes, TextureCache& textures,
               std::int64_t frame);
 

@@ -530,6 +530,74 @@ TEST_F(WindowTest, PointLightsLightOnlyWithinTheirRange) {
     EXPECT_LT(between.Distance({0, 0, 0}), 3);  // 1.5 away from both, and 0.5 up: out of range
 }
 
+TEST_F(WindowTest, TheSunsShadowDarkensThePlaneUnderABoxAndFollowsTheSun) {
+    RenderSettings::SetAmbientMode(AmbientMode::Flat);
+    RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.25f));
+    Camera& camera = MainCamera({0.0f, 8.0f, -0.01f}, Vector3::zero);  // looking straight down
+    MeshObject("Floor", Primitives::Plane({6.0f, 6.0f}, 6, 6), LitMaterial(Color::white), Vector3::zero);
+    GameObject& box = MeshObject("Box", Primitives::Box({0.6f, 0.6f, 0.6f}), LitMaterial(Color(0.3f, 0.6f, 1.0f)),
+                                 {0.0f, 1.5f, 0.0f});
+    GameObject& sunObject = GameObject::Create("Sun");
+    Light& sun = sunObject.AddComponent<Light>();
+    sun.SetIntensity(0.7f);
+    sun.SetColor(Color::white);
+    sun.SetShadows(LightShadows::Soft);
+
+    // The sun travels 0.5 along x and 0.3 along z per unit down: the box's shadow lies at
+    // (0.75, 0, 0.45) and the mirror spot (-0.75, 0, -0.45) is in full light.
+    const Vector3 shadowSpot{0.75f, 0.0f, 0.45f}, litSpot{-0.75f, 0.0f, -0.45f};
+    struct Luma {
+        int shadow, lit;
+    };
+    const auto capture = [&](const std::string& file) {
+        const Png png = Capture(file, 1);
+        EXPECT_TRUE(png.Ok());
+        if (!png.Ok()) return Luma{0, 0};
+        return Luma{png.AtScreen(camera.WorldToScreenPoint(shadowSpot)).Luma(),
+                    png.AtScreen(camera.WorldToScreenPoint(litSpot)).Luma()};
+    };
+
+    sunObject.transform().SetForward(Vector3(0.5f, -1.0f, 0.3f));
+    const Luma soft = capture("window-test-shadow-soft.png");
+    EXPECT_GT(soft.lit, 150);
+    EXPECT_LT(soft.shadow, soft.lit / 2) << "the box's shadow darkens the plane to about its ambient light";
+    EXPECT_GT(soft.shadow, 40) << "ambient light is left in the shadow";
+
+    sun.SetShadows(LightShadows::Hard);
+    const Luma hard = capture("window-test-shadow-hard.png");
+    EXPECT_LT(hard.shadow, hard.lit / 2);
+
+    sun.SetShadowStrength(0.5f);
+    const Luma half = capture("window-test-shadow-half.png");
+    EXPECT_GT(half.shadow, hard.shadow + 20);
+    EXPECT_LT(half.shadow, half.lit - 20);
+    sun.SetShadowStrength(1.0f);
+
+    box.GetComponent<MeshRenderer>()->SetCastShadows(false);
+    const Luma noCaster = capture("window-test-shadow-no-caster.png");
+    EXPECT_LE(std::abs(noCaster.shadow - noCaster.lit), 3) << "a renderer that does not cast throws no shadow";
+    box.GetComponent<MeshRenderer>()->SetCastShadows(true);
+
+    sun.SetShadows(LightShadows::None);
+    const Luma off = capture("window-test-shadow-off.png");
+    EXPECT_LE(std::abs(off.shadow - off.lit), 3) << "a light with shadows off draws none";
+    sun.SetShadows(LightShadows::Soft);
+
+    QualitySettings::SetShadowDistance(0.0f);
+    const Luma noDistance = capture("window-test-shadow-distance-0.png");
+    EXPECT_LE(std::abs(noDistance.shadow - noDistance.lit), 3) << "a shadow distance of 0 draws none";
+    QualitySettings::SetShadowDistance(40.0f);
+
+    // Turned to travel towards -x: the shadow moves to the other side, and the old spot is lit.
+    sunObject.transform().SetForward(Vector3(-0.5f, -1.0f, 0.3f));
+    const Png turned = Capture("window-test-shadow-turned.png", 1);
+    ASSERT_TRUE(turned.Ok());
+    const int oldSpot = turned.AtScreen(camera.WorldToScreenPoint(shadowSpot)).Luma();
+    const int newSpot = turned.AtScreen(camera.WorldToScreenPoint({-0.75f, 0.0f, 0.45f})).Luma();
+    EXPECT_GT(oldSpot, 150);
+    EXPECT_LT(newSpot, oldSpot / 2);
+}
+
 TEST_F(WindowTest, CanvasesDrawInSortOrder) {
     FlatCamera("Main", Color::black, LayerMask::Everything());
     const auto square = [](int order, const Color& color) {

@@ -24,6 +24,7 @@
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
+#include "tests/support/minigames/RollAndCleanPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
 
@@ -63,6 +64,9 @@ std::vector<Case> Cases() {
         {"TyreCleaning_Ga", {Ea, Ga}, Make<game::test::TyreCleaningPlayer>()},
         {"TyreCleaning_Gb", {Ea, Gb}, Make<game::test::TyreCleaningPlayer>()},
         {"TyreCleaning_Gc", {Ea, Gc}, Make<game::test::TyreCleaningPlayer>()},
+        {"RollAndClean_Ca", {Ea, Ca}, Make<game::test::RollAndCleanPlayer>()},
+        {"RollAndClean_Cb", {Ea, Cb}, Make<game::test::RollAndCleanPlayer>()},
+        {"RollAndClean_Cc", {Ea, Cc}, Make<game::test::RollAndCleanPlayer>()},
     };
 }
 

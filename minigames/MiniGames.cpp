@@ -4,6 +4,7 @@
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
+#include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 
@@ -17,6 +18,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::FanCleaning, [] { return fancleaning::MakeFanCleaningPrefab(); });
     MiniGameCatalog::Register(MiniGameTypes::PumpTheSink, &pumpthesink::MakePumpTheSinkPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TyreCleaning, &tyrecleaning::MakeTyreCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::RollAndClean, &rollandclean::MakeRollAndCleanPrefab);
 }
 
 }  // namespace game::minigames

@@ -10,13 +10,18 @@ namespace game {
 
 ToolSetHandler& AddToolPicker(engine::GameObject& root, engine::Canvas& canvas, std::vector<RewardedObject> variants,
                               int boughtVariantPrice) {
-    auto& toolSet = root.AddComponent<ToolSetHandler>();
-    toolSet.SetRewardedObjects(std::move(variants));
-    toolSet.SetCoinObjectPrice(boughtVariantPrice);
     ToolSetStripOptions strip;
     strip.anchor = {1.0f, 0.0f};
     strip.position = {-10.0f, 112.0f};
     strip.buttonDiameter = 80.0f;
+    return AddToolPicker(root, canvas, std::move(variants), boughtVariantPrice, strip);
+}
+
+ToolSetHandler& AddToolPicker(engine::GameObject& root, engine::Canvas& canvas, std::vector<RewardedObject> variants,
+                              int boughtVariantPrice, const ToolSetStripOptions& strip) {
+    auto& toolSet = root.AddComponent<ToolSetHandler>();
+    toolSet.SetRewardedObjects(std::move(variants));
+    toolSet.SetCoinObjectPrice(boughtVariantPrice);
     BuildToolSetStrip(canvas, toolSet, strip);
     return toolSet;
 }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "minigames/shared/toolset/ToolSetHandler.h"
+#include "minigames/shared/toolset/ToolSetStrip.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ class MiniGameManager;
 
 ToolSetHandler& AddToolPicker(engine::GameObject& root, engine::Canvas& canvas, std::vector<RewardedObject> variants,
                               int boughtVariantPrice);
+// The same with the strip placed by `strip` (a scene whose lower right holds a control of its own).
+ToolSetHandler& AddToolPicker(engine::GameObject& root, engine::Canvas& canvas, std::vector<RewardedObject> variants,
+                              int boughtVariantPrice, const ToolSetStripOptions& strip);
 
 void ListFrontOffers(MiniGameManager& manager);
 

@@ -1,0 +1,61 @@
+#pragma once
+// The whole game on a fresh data directory seeded as a tool game's tests start it (the level
+// order, the saved level index, the money, the stored tool statuses, the front offer order), with
+// the read-backs and gestures those tests share.
+//
+//     SeededGame game(MiniGameTypes::RollAndClean, {.order = {LevelIDs::Ca, LevelIDs::Cb}});
+//     auto& manager = SeededGame::Current<rollandclean::RollAndCleanMiniGameManager>();
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/config/LevelIDs.h"
+#include "core/config/MiniGameTypes.h"
+#include "core/minigame/MiniGameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/ToolGameStart.h"
+#include "ui/offers/RewardedPopupBase.h"
+
+namespace game::test {
+
+// The seeded start (tests/support/game/ToolGameStart.h).
+using SeededStart = ToolGameStart;
+
+class SeededGame {
+public:
+    SeededGame(MiniGameTypes kind, const SeededStart& start) {
+        world = std::make_unique<GameTestWorld>(dir.Path(), SeedToolGame(kind, start));
+    }
+
+    GameTestWorld& operator*() { return *world; }
+    GameTestWorld* operator->() { return world.get(); }
+
+    // The running mini-game as its manager type; throws when another one runs.
+    template <class Manager>
+    static Manager& Current() {
+        auto* manager = dynamic_cast<Manager*>(GameTestWorld::CurrentMiniGame().Get());
+        if (!manager) throw std::logic_error("the expected mini-game is not running");
+        return *manager;
+    }
+
+    // Taps the middle of a UI element, as a finger does.
+    void TapElement(const engine::Transform& element) {
+        const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
+        world->Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    }
+
+    // The rewarded offer shown over the mini-game, or null.
+    static RewardedPopupBase* ShownOffer(const MiniGameManager& manager) {
+        for (auto* offer : manager.gameObject().GetComponentsInChildren<RewardedPopupBase>(true))
+            if (offer->gameObject().ActiveInHierarchy()) return offer;
+        return nullptr;
+    }
+
+    TempDataDirectory dir;
+    std::unique_ptr<GameTestWorld> world;
+};
+
+}  // namespace game::test

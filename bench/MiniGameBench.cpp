@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
@@ -67,6 +68,9 @@ std::vector<Case> Cases() {
         {"RollAndClean_Ca", {Ea, Ca}, Make<game::test::RollAndCleanPlayer>()},
         {"RollAndClean_Cb", {Ea, Cb}, Make<game::test::RollAndCleanPlayer>()},
         {"RollAndClean_Cc", {Ea, Cc}, Make<game::test::RollAndCleanPlayer>()},
+        {"CompressorCleaner_Ya", {Ea, Ya}, Make<game::test::CompressorCleanerPlayer>()},
+        {"CompressorCleaner_Yb", {Ea, Yb}, Make<game::test::CompressorCleanerPlayer>()},
+        {"CompressorCleaner_Yc", {Ea, Yc}, Make<game::test::CompressorCleanerPlayer>()},
     };
 }
 

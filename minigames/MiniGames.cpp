@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "core/minigame/MiniGameCatalog.h"
+#include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
@@ -19,6 +20,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::PumpTheSink, &pumpthesink::MakePumpTheSinkPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TyreCleaning, &tyrecleaning::MakeTyreCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::RollAndClean, &rollandclean::MakeRollAndCleanPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::CompressorCleaner, &compressorcleaner::MakeCompressorCleanerPrefab);
 }
 
 }  // namespace game::minigames

@@ -49,11 +49,7 @@ TEST(RollAndCleanEndToEnd, TheBoughtSkinIsTappedInTheStripAndPlaysTheLevel) {
                     {.order = {LevelIDs::Ca, LevelIDs::Cb}, .levelIndex = 1, .money = kMoney});
     game->Step(2);
     ASSERT_TRUE(ShowsSkin(0));
-    engine::Transform* face = Roll::Manager().transform().Find(
-        std::string(rollandclean::kRollCanvasName) + "/ToolSet/Column/Variant1/Face");
-    ASSERT_NE(face, nullptr);
-    game.TapElement(*face);
-    game->StepSeconds(1.2);
+    ASSERT_TRUE(game.TapStripVariant(Roll::Manager(), rollandclean::kRollCanvasName, 1));
     EXPECT_EQ(GameDataManager::Score(), kMoney - rollandclean::kBoughtSkinPrice);
     EXPECT_EQ(GameManager::RewardedObjectManager()->GetItemData(MiniGameTypes::RollAndClean, 1),
               ItemStatus::Selected);
@@ -70,17 +66,9 @@ TEST(RollAndCleanEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLevel
     SeededGame game(MiniGameTypes::RollAndClean,
                     {.order = {LevelIDs::Ea, LevelIDs::Ca}, .levelIndex = 1, .frontOffers = {0, 1}});
     game->Step(2);
-    RewardedPopupBase* offer = SeededGame::ShownOffer(Roll::Manager());
-    ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_FALSE(Roll::Controller().CurrentLevel());
 
-    game->StepSeconds(1.0);
-    engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
-    ASSERT_NE(noThanks, nullptr);
-    game.TapElement(*noThanks);
-    ASSERT_TRUE(game->RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0));
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    ASSERT_TRUE(game.DeclineShownOffer(Roll::Manager()));
     EXPECT_TRUE(ShowsSkin(0));
 
     RollAndCleanPlayer player;

@@ -14,6 +14,7 @@
 #include "core/config/MiniGameTypes.h"
 #include "core/minigame/MiniGameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/ToolGameStart.h"
@@ -45,6 +46,30 @@ public:
     void TapElement(const engine::Transform& element) {
         const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
         world->Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+    }
+
+    // Taps the tool strip's button of `variant` on the mini-game's canvas `canvasName`, then waits
+    // out the strip's pop and the swap. False when the strip has no such button.
+    bool TapStripVariant(const MiniGameManager& manager, const std::string& canvasName, int variant) {
+        engine::Transform* face =
+            manager.transform().Find(canvasName + "/ToolSet/Column/Variant" + std::to_string(variant) + "/Face");
+        if (!face) return false;
+        TapElement(*face);
+        world->StepSeconds(1.2);
+        return true;
+    }
+
+    // Lets the front offer shown over the mini-game open, taps its "no thanks" and waits until it
+    // has closed. False when no offer shows, the game was not frozen under it, or it did not close.
+    bool DeclineShownOffer(const MiniGameManager& manager) {
+        RewardedPopupBase* offer = ShownOffer(manager);
+        if (!offer || engine::Time::TimeScale() != 0.0f) return false;
+        world->StepSeconds(1.0);
+        engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
+        if (!noThanks) return false;
+        TapElement(*noThanks);
+        return world->RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0) &&
+               engine::Time::TimeScale() == 1.0f;
     }
 
     // The rewarded offer shown over the mini-game, or null.

@@ -284,6 +284,10 @@ engine::Task MoPubAdManager::RequestRoutine(Kind kind, std::string adUnitId, std
             }
         }
         i = std::min(i + 1, lastIndex());
+        // The outcome is first tested in the next frame, even when the SDK answered inside the
+        // call or threw: with a gap of 0 a failing load would otherwise be sent again and again
+        // without the frame ever ending.
+        co_await engine::NextFrame{};
         co_await engine::WaitUntil([&] {
             const AdRequestData* r = record();
             return !r || r->requestStatus != AdRequestStatus::REQUESTING;

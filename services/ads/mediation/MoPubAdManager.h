@@ -16,6 +16,8 @@
 // container): wait until the format's gap since the last request of that format (any unit) has
 // passed, 1-s real-time polls while the network is unreachable, send the load, wait for its
 // outcome, and on no fill or error retry at the next gap of the table, for ever at the last one.
+// The outcome is tested once per frame from the frame after the load on, however the SDK answers
+// (inside the call, later, or by throwing), so one frame sends at most one load per unit.
 // Gap tables are copied; an empty one is logged and read as {0}. Real time is the engine's
 // unscaled time (Time::UnscaledTime, not affected by the time scale). Load failures whose text
 // contains "no ads for ad unit" or "no ads found" (any case) are NO_FILL, others ERROR. Banners have no

@@ -1,6 +1,8 @@
 // The mediation wrapper's start of the SDK, its request routines and gap tables, load outcomes,
 // banners and readiness, against the fake SDK.
 
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
@@ -170,6 +172,41 @@ TEST_F(MoPubAdManagerRequestTest, ALoadCallThatThrowsIsAnErrorRetriedAtTheNextGa
     sdk->throwOnLoad = false;
     Step(5);
     EXPECT_EQ(sdk->requestTimes, (std::vector<double>{5}));
+}
+
+TEST_F(MoPubAdManagerRequestTest, WithNoGapALoadThatFailsInsideTheCallIsSentAtMostOncePerFrame) {
+    // Gaps {0} (the rewarded table empty, which reads as {0}) and an SDK that fails or throws
+    // inside its load call: each frame sends one load per unit and the frame ends. The SDK stops
+    // failing after a budget, so a routine that re-requested within one frame fails here instead
+    // of hanging the test.
+    enum class Failure { Callback, Throw };
+    for (Failure failure : {Failure::Callback, Failure::Throw}) {
+        SCOPED_TRACE(failure == Failure::Callback ? "fails in a callback" : "throws");
+        mopub.Restart();
+        sdk->calls.clear();
+        mopub.SetInterstitialParameters({0});
+        mopub.SetRewardedVideoParameters({});
+        int budget = 100;
+        sdk->onRequest = [this, failure, &budget](const std::string& unit) {
+            if (budget-- <= 0) return;
+            if (failure == Failure::Throw) throw std::runtime_error("load broke");
+            if (unit == "int") sdk->events.InterstitialFailed.Raise(unit, "No ads found");
+            else sdk->events.RewardedVideoFailed.Raise(unit, "timeout");
+        };
+        engine::log::LogCapture log;
+        mopub.RequestInterstitialAd("int");
+        mopub.RequestRewardedVideo("rv");
+        EXPECT_EQ(sdk->CallsStartingWith("RequestInterstitialAd").size(), 1u);
+        EXPECT_EQ(sdk->CallsStartingWith("RequestRewardedVideo").size(), 1u);
+        world.Step(5);
+        EXPECT_EQ(sdk->CallsStartingWith("RequestInterstitialAd").size(), 6u) << "one load a frame";
+        EXPECT_EQ(sdk->CallsStartingWith("RequestRewardedVideo").size(), 6u) << "one load a frame";
+        EXPECT_TRUE(mopub.InterstitialRequest("int")->requestRoutine.IsRunning()) << "still retrying";
+        EXPECT_TRUE(mopub.RewardedRequest("rv")->requestRoutine.IsRunning()) << "still retrying";
+        if (failure == Failure::Throw) {
+            EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "MopubAdManager - load broke"));
+        }
+    }
 }
 
 TEST_F(MoPubAdManagerRequestTest, AnEmptyGapTableIsLoggedAndReadAsNoGap) {

@@ -26,6 +26,7 @@
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
+#include "tests/support/minigames/RefrigeratorCleaningPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
 
@@ -71,6 +72,9 @@ std::vector<Case> Cases() {
         {"CompressorCleaner_Ya", {Ea, Ya}, Make<game::test::CompressorCleanerPlayer>()},
         {"CompressorCleaner_Yb", {Ea, Yb}, Make<game::test::CompressorCleanerPlayer>()},
         {"CompressorCleaner_Yc", {Ea, Yc}, Make<game::test::CompressorCleanerPlayer>()},
+        {"RefrigeratorCleaning_ABa", {Ea, ABa}, Make<game::test::RefrigeratorCleaningPlayer>()},
+        {"RefrigeratorCleaning_ABb", {Ea, ABb}, Make<game::test::RefrigeratorCleaningPlayer>()},
+        {"RefrigeratorCleaning_ABc", {Ea, ABc}, Make<game::test::RefrigeratorCleaningPlayer>()},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
+#include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 
@@ -21,6 +22,8 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::TyreCleaning, &tyrecleaning::MakeTyreCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::RollAndClean, &rollandclean::MakeRollAndCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CompressorCleaner, &compressorcleaner::MakeCompressorCleanerPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::RefrigeratorCleaning,
+                              [] { return refrigeratorcleaning::MakeRefrigeratorCleaningPrefab(); });
 }
 
 }  // namespace game::minigames

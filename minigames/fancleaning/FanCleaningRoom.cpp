@@ -28,9 +28,7 @@ constexpr float kBackWall = 4.0f;
 
 void Box(ObjectBuilder& parent, const std::string& name, const Vector3& at, const Vector3& size,
          const Color& color, float radius = 0.04f, float gloss = 0.15f) {
-    parent.Child(name, [&](ObjectBuilder& b) {
-        b.At(at).Apply(stage::Shape(P::RoundedBox(size, radius, 3), color, gloss));
-    });
+    stage::Piece(parent, name, at, P::RoundedBox(size, radius, 3), color, gloss);
 }
 
 void BuildWindow(ObjectBuilder& room) {

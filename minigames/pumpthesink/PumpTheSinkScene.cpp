@@ -28,6 +28,7 @@ namespace game::pumpthesink {
 using engine::Color;
 using engine::ObjectBuilder;
 using engine::Vector3;
+using stage::Piece;
 namespace P = engine::Primitives;
 
 namespace {
@@ -50,11 +51,6 @@ const stage::CameraPose kSinkCamera{.position = {0.0f, 3.1f, -3.4f},
                                     .euler = {40.0f, 0.0f, 0.0f},
                                     .fieldOfView = 52.0f,
                                     .background = {0.85f, 0.93f, 0.98f}};
-
-void Piece(ObjectBuilder& parent, const std::string& name, const Vector3& at, std::shared_ptr<engine::Mesh> mesh,
-           const Color& color, float gloss) {
-    parent.Child(name, [&](ObjectBuilder& b) { b.At(at).Apply(stage::Shape(std::move(mesh), color, gloss)); });
-}
 
 void BuildTiles(ObjectBuilder& bathroom) {
     const Color tile{0.60f, 0.82f, 0.96f}, grout{0.93f, 0.97f, 1.0f};

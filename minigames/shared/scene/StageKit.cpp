@@ -40,6 +40,11 @@ std::function<void(ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh, co
     return Shape(std::move(mesh), Lit(color, gloss));
 }
 
+void Piece(ObjectBuilder& parent, const std::string& name, const engine::Vector3& at, std::shared_ptr<engine::Mesh> mesh,
+           const Color& color, float gloss) {
+    parent.Child(name, [&](ObjectBuilder& b) { b.At(at).Apply(Shape(std::move(mesh), color, gloss)); });
+}
+
 void ApplyLighting(ObjectBuilder& root, MiniGameManager& manager, const Lighting& lighting) {
     auto sky = std::make_shared<engine::Material>(engine::ShaderKind::Skybox, "StageSky");
     sky->SetColor("_SkyColor", lighting.skyTop);

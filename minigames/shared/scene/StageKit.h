@@ -38,6 +38,10 @@ std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> 
 std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
                                                   const engine::Color& color, float gloss = 0.25f);
 
+// A child `name` of `parent` at `at` (local) showing `mesh` in a lit `color`.
+void Piece(engine::ObjectBuilder& parent, const std::string& name, const engine::Vector3& at,
+           std::shared_ptr<engine::Mesh> mesh, const engine::Color& color, float gloss = 0.25f);
+
 // A scene's light: a gradient sky, a flat ambient and one soft directional sun.
 struct Lighting {
     engine::Color skyTop{0.47f, 0.70f, 0.96f};

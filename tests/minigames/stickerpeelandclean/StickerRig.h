@@ -69,13 +69,6 @@ struct StickerRig : game::test::ToolTestRig {
     }
     engine::Vector2 OnSticker(int index) const { return ScreenPoint(Sticker(index).transform().Position()); }
 
-    int Presets(engine::HapticPatterns::PresetType type) const {
-        int n = 0;
-        for (const engine::HapticCall& call : haptics->Calls())
-            if (call.kind == engine::HapticCall::Kind::Preset && call.preset == type) ++n;
-        return n;
-    }
-
     engine::Ref<PeelAndCleanMinigameManager> game;
 };
 

@@ -42,6 +42,14 @@ struct ToolTestRig {
         return stage::AddInputSurface(canvas, "Surface").AddComponent<T>(std::forward<A>(args)...);
     }
 
+    // How many haptic presets of `type` were played.
+    int Presets(engine::HapticPatterns::PresetType type) const {
+        int n = 0;
+        for (const engine::HapticCall& call : haptics->Calls())
+            if (call.kind == engine::HapticCall::Kind::Preset && call.preset == type) ++n;
+        return n;
+    }
+
     engine::test::TestWorld world;
     engine::InputSimulator fingers;
     std::shared_ptr<engine::RecordingHapticsBackend> haptics =

@@ -10,6 +10,7 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,12 @@ const Color kGlass{0.78f, 0.90f, 0.98f};
 void Slab(ObjectBuilder& parent, const std::string& name, const Vector3& at, const Vector3& size, const Color& color,
           float gloss = 0.3f) {
     stage::Piece(parent, name, at, P::RoundedBox(size, 0.05f, 3), color, gloss);
+}
+
+// The inside of a fridge is lit by its own lamp: what stands in it takes no shadow of the cabinet.
+void LitInside(engine::GameObject& inside) {
+    for (engine::MeshRenderer* renderer : inside.GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderer->SetReceiveShadows(false);
 }
 
 // A door hinged at the fridge's left edge: the pivot's identity pose is open, its panel turned
@@ -122,6 +129,8 @@ void BuildCabinet(ObjectBuilder& fridge, RefrigatorBehaviour& behaviour, const C
         cabinet.Child("Lamp", [&](ObjectBuilder& b) {
             b.At({0.0f, h - 0.2f, d * 0.6f}).Apply(stage::Shape(P::RoundedBox({0.6f, 0.06f, 0.2f}, 0.03f, 2), stage::Unlit(Color(1.0f, 0.98f, 0.9f))));
         });
+        for (const char* inside : {"BackLiner", "Divider", "Shelf1", "Shelf2", "Bottom", "Lamp"})
+            if (engine::Transform* piece = cabinet.transform().Find(inside)) LitInside(piece->gameObject());
         behaviour.UpperDoor = engine::Ref<engine::Transform>(BuildDoor(cabinet, "UpperDoor", kCompartmentFloor, h - kCompartmentFloor, body));
         behaviour.LowerDoor = engine::Ref<engine::Transform>(BuildDoor(cabinet, "LowerDoor", 0.0f, kCompartmentFloor, body));
     });
@@ -177,6 +186,7 @@ RefrigatorFoodBehaviour& BuildFood(ObjectBuilder& parent, const FoodLayout& layo
             c.SetIsTrigger(true);
         });
         b.With<engine::Rigidbody>([](engine::Rigidbody& r) { r.SetIsKinematic(true); });
+        LitInside(b.Get());
         food = &b.Get().AddComponent<RefrigatorFoodBehaviour>();
         food->FoodType = IsTrash(layout.kind) ? FoodType::Trash : FoodType::Healthy;
         food->IsInteractable = food->FoodType == FoodType::Healthy;

@@ -83,6 +83,9 @@ DirtTextures MakeDirtTextures(const DirtLook& look) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const std::size_t i = static_cast<std::size_t>(y * w + x);
+            if (look.where && !look.where((static_cast<float>(x) + 0.5f) / static_cast<float>(w),
+                                          (static_cast<float>(y) + 0.5f) / static_cast<float>(h)))
+                continue;
             const float amount = engine::Mathf::Clamp01((field[i] - threshold) / kEdgeWidth + 0.5f);
             if (amount <= 0.0f) continue;
             const float shade = tint.At(static_cast<float>(x), static_cast<float>(y));

@@ -9,6 +9,7 @@
 // texture on every machine (engine RandomSource).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ struct DirtLook {
     float featureTexels = 24.0f;  // size of a grime blob, in texels
     std::uint32_t seed = 1;
     std::string name = "Dirt";
+    // Where grime may lie, by texel centre uv (0..1); empty: anywhere. A mesh whose uvs cover only
+    // part of the texture (a disc) keeps the rest clean, so the count is of texels a tool can reach.
+    std::function<bool(float u, float v)> where;
 };
 
 struct DirtTextures {

@@ -2,9 +2,10 @@
 
 #include "core/haptics/VibrationManager.h"
 #include "engine/log/Log.h"
-#include "engine/math/Mathf.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "minigames/shared/mover/SelfRelativeTarget.h"
+#include "minigames/shared/paint/PaintThreshold.h"
 #include "minigames/stickerpeelandclean/cloth/PeelAndCleanClothInput.h"
 
 namespace game::stickerpeelandclean {
@@ -30,9 +31,11 @@ float PeelAndCleanClothController::DragSharpness(float dy) {
 void PeelAndCleanClothController::Initialize(PeelAndCleanClothInput& input) {
     Unsubscribe();
     _clothInputManager = engine::Ref<PeelAndCleanClothInput>(input);
-    input.OnDrag.Subscribe(*this, [this](const engine::Vector3& m, float dy) { OnDrag(m, dy); });
-    input.OnSelected.Subscribe(*this, [this](const engine::Vector3& p) { OnSelected(p); });
-    input.OnRelease.Subscribe(*this, [this] { OnRelease(); });
+    input.OnDrag.Subscribe(*this, [this](const PointerEventPtr& e) {
+        if (e) OnDrag(e->delta);
+    });
+    input.OnSelected.Subscribe(*this, [this](const PointerEventPtr&) { OnSelected(); });
+    input.OnReleased.Subscribe(*this, [this](const PointerEventPtr&) { OnRelease(); });
     _targetMovementPosition = transform().Position();
 }
 
@@ -62,26 +65,24 @@ void PeelAndCleanClothController::Unsubscribe() {
     if (PeelAndCleanClothInput* input = _clothInputManager.Get()) {
         input->OnDrag.Unsubscribe(*this);
         input->OnSelected.Unsubscribe(*this);
-        input->OnRelease.Unsubscribe(*this);
+        input->OnReleased.Unsubscribe(*this);
     }
 }
 
-void PeelAndCleanClothController::OnSelected(const engine::Vector3&) {
+void PeelAndCleanClothController::OnSelected() {
     VibrationManager::Vibrate(HapticFeedbackTypes::SoftImpact);
     if (engine::GameObject* paint = _paintObject.Get()) paint->SetActive(true);
     _continuousPlaying = true;
 }
 
-void PeelAndCleanClothController::OnDrag(const engine::Vector3& movement, float dy) {
-    if (_continuousPlaying) VibrationManager::TransientVibration(kTickIntensity, DragSharpness(dy));
+void PeelAndCleanClothController::OnDrag(const engine::Vector2& movement) {
+    if (_continuousPlaying) VibrationManager::TransientVibration(kTickIntensity, DragSharpness(movement.y));
 
     engine::Transform& t = transform();
     const engine::Vector3 current = t.Position();
     _targetMovementPosition =
-        engine::Vector3(engine::Mathf::Clamp(current.x + _stepSize * movement.x, MinX, MaxX), current.y,
-                        engine::Mathf::Clamp(current.z + _stepSize * movement.y, MinY, MaxY));
-    t.SetPosition(
-        engine::Vector3::Lerp(current, _targetMovementPosition, engine::Time::DeltaTime() * _smooth));
+        SelfRelativeTarget(current, movement, _stepSize, DragPlane::XZ, DragBox{MinX, MaxX, MinY, MaxY});
+    t.SetPosition(BlendToward(current, _targetMovementPosition, engine::Time::DeltaTime() * _smooth));
 
     CheckFinished();
 }
@@ -97,8 +98,7 @@ void PeelAndCleanClothController::CheckFinished() {
         return;
     }
     // A counter that has not counted yet reads 0: that is not a clean surface.
-    if (_isVacuumFinished || !counter->IsCounted() || _paintBias <= static_cast<float>(counter->Count()))
-        return;
+    if (_isVacuumFinished || !PaintThreshold::IsBelow(counter, _paintBias)) return;
     _isVacuumFinished = true;
     OnFinished.Raise();
 }

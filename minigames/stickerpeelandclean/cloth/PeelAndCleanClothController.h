@@ -31,6 +31,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/paint/ChangeCounter.h"
 
@@ -80,8 +81,8 @@ public:
     static float DragSharpness(float dy);
 
 private:
-    void OnSelected(const engine::Vector3& position);
-    void OnDrag(const engine::Vector3& movement, float dy);
+    void OnSelected();
+    void OnDrag(const engine::Vector2& movement);
     void OnRelease();
     // The finish test of a drag.
     void CheckFinished();

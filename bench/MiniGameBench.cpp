@@ -27,6 +27,7 @@
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
 #include "tests/support/minigames/RefrigeratorCleaningPlayer.h"
+#include "tests/support/minigames/SteerWheelCleanPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
 
@@ -75,6 +76,8 @@ std::vector<Case> Cases() {
         {"RefrigeratorCleaning_ABa", {Ea, ABa}, Make<game::test::RefrigeratorCleaningPlayer>()},
         {"RefrigeratorCleaning_ABb", {Ea, ABb}, Make<game::test::RefrigeratorCleaningPlayer>()},
         {"RefrigeratorCleaning_ABc", {Ea, ABc}, Make<game::test::RefrigeratorCleaningPlayer>()},
+        {"SteerWheelClean_Ra", {Ea, Ra}, Make<game::test::SteerWheelCleanPlayer>()},
+        {"SteerWheelClean_Rb", {Ea, Rb}, Make<game::test::SteerWheelCleanPlayer>()},
     };
 }
 

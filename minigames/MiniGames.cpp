@@ -7,6 +7,7 @@
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
+#include "minigames/steerwheelclean/SteerWheelCleanScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 
@@ -24,6 +25,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::CompressorCleaner, &compressorcleaner::MakeCompressorCleanerPrefab);
     MiniGameCatalog::Register(MiniGameTypes::RefrigeratorCleaning,
                               [] { return refrigeratorcleaning::MakeRefrigeratorCleaningPrefab(); });
+    MiniGameCatalog::Register(MiniGameTypes::SteerWheelClean, &steerwheelclean::MakeSteerWheelCleanPrefab);
 }
 
 }  // namespace game::minigames

@@ -22,6 +22,7 @@
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
+#include "tests/support/minigames/BrushingDishesPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
@@ -78,6 +79,8 @@ std::vector<Case> Cases() {
         {"RefrigeratorCleaning_ABc", {Ea, ABc}, Make<game::test::RefrigeratorCleaningPlayer>()},
         {"SteerWheelClean_Ra", {Ea, Ra}, Make<game::test::SteerWheelCleanPlayer>()},
         {"SteerWheelClean_Rb", {Ea, Rb}, Make<game::test::SteerWheelCleanPlayer>()},
+        {"BrushingDishes_Pa", {Ea, Pa}, Make<game::test::BrushingDishesPlayer>()},
+        {"BrushingDishes_Pb", {Ea, Pb}, Make<game::test::BrushingDishesPlayer>()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/minigame/MiniGameCatalog.h"
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
+#include "minigames/brushingdishes/BrushingDishesScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
@@ -26,6 +27,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::RefrigeratorCleaning,
                               [] { return refrigeratorcleaning::MakeRefrigeratorCleaningPrefab(); });
     MiniGameCatalog::Register(MiniGameTypes::SteerWheelClean, &steerwheelclean::MakeSteerWheelCleanPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::BrushingDishes, &brushingdishes::MakeBrushingDishesPrefab);
 }
 
 }  // namespace game::minigames

@@ -1,12 +1,9 @@
 #include "minigames/steerwheelclean/SteeringWheelMinigameManager.h"
 
-#include <cstddef>
-
-#include "core/game/GameManager.h"
 #include "core/haptics/VibrationManager.h"
-#include "core/tools/RewardedObjectManager.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
+#include "minigames/shared/toolset/StoredTool.h"
 #include "minigames/shared/toolset/ToolSetHandler.h"
 
 namespace game::steerwheelclean {
@@ -20,28 +17,7 @@ void SteeringWheelMinigameManager::OnJustBeforeMiniGameActivated(int) {
 }
 
 void SteeringWheelMinigameManager::HandleRewardedObject() {
-    for (const auto& tool : Tools)
-        if (engine::GameObject* go = tool.Get()) go->SetActive(false);
-
-    int selected = 0;
-    if (RewardedObjectManager* store = GameManager::RewardedObjectManager().Get())
-        selected = store->GetSelectedItem(GameType());
-    else
-        engine::log::Error("SteeringWheelMinigameManager: no tool store; showing cloth 0");
-
-    const auto toolAt = [this](int index) -> engine::GameObject* {
-        return index >= 0 && index < static_cast<int>(Tools.size()) ? Tools[static_cast<std::size_t>(index)].Get()
-                                                                    : nullptr;
-    };
-    engine::GameObject* tool = toolAt(selected);
-    if (!tool && selected != 0) {
-        engine::log::Warn("SteeringWheelMinigameManager: no cloth model for tool {}; showing cloth 0", selected);
-        tool = toolAt(0);
-    }
-    if (tool)
-        tool->SetActive(true);
-    else
-        engine::log::Error("SteeringWheelMinigameManager: no cloth model 0");
+    ShowStoredTool(Tools, GameType(), "SteeringWheelMinigameManager");
 }
 
 void SteeringWheelMinigameManager::OnJustAfterMiniGameActivated() {

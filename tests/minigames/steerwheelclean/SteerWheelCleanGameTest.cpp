@@ -88,14 +88,7 @@ TEST(SteerWheelCleanEndToEnd, EveryLevelPlaysToItsEndAndTheNextLevelLoads) {
         SCOPED_TRACE(tag);
         WheelGame game(MiniGameTypes::SteerWheelClean, Wheel({id, LevelIDs::Na}));
         SteerWheelCleanPlayer player;
-        ASSERT_TRUE(PlayUntilLevelEnd(*game, player, 60.0));
-        EXPECT_EQ(GameDataManager::Score(), 140);
-        const auto complete = game->AnalyticsEvents("GD_LevelComplete");
-        ASSERT_EQ(complete.size(), 1u);
-        EXPECT_EQ(complete[0]["parameters"]["LevelNumber"], 1);
-        EXPECT_EQ(complete[0]["parameters"]["LevelTag"], tag);
-        ASSERT_TRUE(game->RunUntilLevelStarted(1));
-        EXPECT_EQ(GameTestWorld::Session().CurrentLevelID(), LevelIDs::Na);
+        ExpectPlayedToTheNextLevel(*game, player, tag, 140, LevelIDs::Na);
     }
 }
 
@@ -106,10 +99,7 @@ TEST(SteerWheelCleanEndToEnd, TheBoughtClothIsTappedInTheStripAndWipesTheWheel) 
     WheelGame game(MiniGameTypes::SteerWheelClean, Wheel({LevelIDs::Ra, LevelIDs::Rb}, 1, kMoney));
     game->Step(2);
     ASSERT_EQ(ShownCloths(), std::vector<int>{0});
-    engine::Transform* face = WheelGame::Running().transform().Find("WheelCanvas/ToolSet/Column/Variant1/Face");
-    ASSERT_NE(face, nullptr);
-    TapElement(*game, *face);
-    game->StepSeconds(1.2);
+    ASSERT_TRUE(TapBoughtTool(*game, WheelGame::Running(), "WheelCanvas"));
     EXPECT_EQ(GameDataManager::Score(), kMoney - steerwheelclean::kBoughtToolPrice);
     EXPECT_EQ(GameManager::RewardedObjectManager()->GetItemData(MiniGameTypes::SteerWheelClean, 1),
               ItemStatus::Selected);
@@ -127,18 +117,11 @@ TEST(SteerWheelCleanEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLe
     start.frontOffers = {0, 1};
     WheelGame game(MiniGameTypes::SteerWheelClean, start);
     game->Step(2);
-    RewardedPopupBase* offer = nullptr;
-    for (auto* candidate : WheelGame::Running().gameObject().GetComponentsInChildren<RewardedPopupBase>(true))
-        if (candidate->gameObject().ActiveInHierarchy()) offer = candidate;
+    RewardedPopupBase* offer = ShownFrontOffer(WheelGame::Running());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->PopupType(), RewardedPopupBase::RewardedPopupType::Sashimi);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-
-    game->StepSeconds(1.0);
-    engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
-    ASSERT_NE(noThanks, nullptr);
-    TapElement(*game, *noThanks);
-    ASSERT_TRUE(game->RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0));
+    ASSERT_TRUE(DeclineFrontOffer(*game, *offer));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(ShownCloths(), std::vector<int>{0});
 

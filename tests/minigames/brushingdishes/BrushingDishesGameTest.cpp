@@ -21,7 +21,8 @@
 #include "minigames/brushingdishes/BrushingDishesScene.h"
 #include "minigames/brushingdishes/DishBehaviour.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
-#include "tests/support/minigames/KindGame.h"
+#include "tests/support/minigames/LevelPlayChecks.h"
+#include "tests/support/minigames/SeededGame.h"
 #include "ui/FeedbackType.h"
 
 namespace game::test {
@@ -30,7 +31,6 @@ namespace {
 using brushingdishes::BrushController;
 using brushingdishes::BrushingDishesLevelManager;
 using brushingdishes::BrushingDishesMinigameManager;
-using DishGame = KindGame<BrushingDishesMinigameManager>;
 using engine::HapticCall;
 using engine::Vector2;
 using Preset = engine::HapticPatterns::PresetType;
@@ -43,7 +43,7 @@ ToolGameStart Dishes(std::vector<LevelIDs> order, int levelIndex = 0, int money 
     return start;
 }
 
-BrushingDishesLevelManager& Level() { return *DishGame::Running().CurrentLevel(); }
+BrushingDishesLevelManager& Level() { return *SeededGame::Current<BrushingDishesMinigameManager>().CurrentLevel(); }
 BrushController& Brush() { return *Level().BrushController; }
 
 std::vector<int> ShownBrushes() {
@@ -54,14 +54,14 @@ std::vector<int> ShownBrushes() {
 }
 
 // One drag event of `dx` pixels by a finger already down at `at`.
-void DragBy(DishGame& game, Vector2& at, float dx) {
+void DragBy(SeededGame& game, Vector2& at, float dx) {
     at = at + Vector2(dx, 0.0f);
     game->Input().Move(0, at);
     game->Step(2);
 }
 
 TEST(BrushingDishes, TheBrushTakesTheFingerOnlyOnceTheDishIsInPlace) {
-    DishGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
+    SeededGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
     game->Step(2);
     Vector2 at(270.0f, 300.0f);
     game->Input().Press(0, at);
@@ -90,7 +90,7 @@ TEST(BrushingDishes, TheBrushTakesTheFingerOnlyOnceTheDishIsInPlace) {
 }
 
 TEST(BrushingDishes, TheCleanTestRunsOnDragsAndNeverOnACounterNotCountedYet) {
-    DishGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
+    SeededGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
     ASSERT_TRUE(game->RunUntil([] { return Brush().IsSubscribed(); }, 2.0));
     Brush().PaintBias = 65000.0f;
     Vector2 at(270.0f, 300.0f);
@@ -115,9 +115,9 @@ TEST(BrushingDishes, TheCleanTestRunsOnDragsAndNeverOnACounterNotCountedYet) {
 // The clean dish: lifted (1 s), 0.4 s later rinsed (dirt hidden, bubbles, shine) and brought
 // back, its clean animation's end pays 160 once and the game finishes 0.3 s later.
 TEST(BrushingDishes, TheCleanDishIsRinsedAndItsAnimationEndPaysOnce) {
-    DishGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pb, LevelIDs::Pa}));
+    SeededGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pb, LevelIDs::Pa}));
     ASSERT_TRUE(game->RunUntil([] { return Brush().IsSubscribed(); }, 2.0));
-    BrushingDishesMinigameManager& manager = DishGame::Running();
+    BrushingDishesMinigameManager& manager = SeededGame::Current<BrushingDishesMinigameManager>();
     std::vector<int> paid;
     const auto paying = manager.Scored.Subscribe([&paid](int amount, FeedbackType) { paid.push_back(amount); });
     Vector2 at(270.0f, 300.0f);
@@ -151,7 +151,7 @@ TEST(BrushingDishes, TheHapticOfADragFollowsTheCountsParity) {
     for (const Case c : {Case{70004, Preset::LightImpact}, Case{70011, Preset::SoftImpact}, Case{70007, std::nullopt},
                          Case{70006, Preset::LightImpact}}) {
         SCOPED_TRACE(c.count);
-        DishGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
+        SeededGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}));
         ASSERT_TRUE(game->RunUntil([] { return Brush().IsSubscribed(); }, 2.0));
         auto haptics = std::make_shared<engine::RecordingHapticsBackend>();
         engine::Haptics::SetBackend(haptics);
@@ -175,7 +175,7 @@ TEST(BrushingDishesEndToEnd, EveryLevelPlaysToItsEndAndTheNextLevelLoads) {
     for (const LevelIDs id : {LevelIDs::Pa, LevelIDs::Pb, LevelIDs::Pc}) {
         const std::string tag(ToString(id));
         SCOPED_TRACE(tag);
-        DishGame game(MiniGameTypes::BrushingDishes, Dishes({id, LevelIDs::Na}));
+        SeededGame game(MiniGameTypes::BrushingDishes, Dishes({id, LevelIDs::Na}));
         BrushingDishesPlayer player;
         ExpectPlayedToTheNextLevel(*game, player, tag, 160, LevelIDs::Na);
     }
@@ -183,10 +183,10 @@ TEST(BrushingDishesEndToEnd, EveryLevelPlaysToItsEndAndTheNextLevelLoads) {
 
 TEST(BrushingDishesEndToEnd, TheBoughtBrushIsTappedInTheStripAndScrubsTheDish) {
     constexpr int kMoney = 500;
-    DishGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}, 1, kMoney));
+    SeededGame game(MiniGameTypes::BrushingDishes, Dishes({LevelIDs::Pa, LevelIDs::Pb}, 1, kMoney));
     game->Step(2);
     ASSERT_EQ(ShownBrushes(), std::vector<int>{0});
-    ASSERT_TRUE(TapBoughtTool(*game, DishGame::Running(), "DishCanvas"));
+    ASSERT_TRUE(game.TapStripVariant(SeededGame::Current<BrushingDishesMinigameManager>(), "DishCanvas", 1));
     EXPECT_EQ(GameDataManager::Score(), kMoney - brushingdishes::kBoughtToolPrice);
     EXPECT_EQ(ShownBrushes(), std::vector<int>{1});
     BrushingDishesPlayer player;
@@ -197,12 +197,12 @@ TEST(BrushingDishesEndToEnd, TheBoughtBrushIsTappedInTheStripAndScrubsTheDish) {
 TEST(BrushingDishesEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLevel) {
     ToolGameStart start = Dishes({LevelIDs::Ea, LevelIDs::Pa}, 1);
     start.frontOffers = {0, 1};
-    DishGame game(MiniGameTypes::BrushingDishes, start);
+    SeededGame game(MiniGameTypes::BrushingDishes, start);
     game->Step(2);
-    RewardedPopupBase* offer = ShownFrontOffer(DishGame::Running());
+    RewardedPopupBase* offer = SeededGame::ShownOffer(SeededGame::Current<BrushingDishesMinigameManager>());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    ASSERT_TRUE(DeclineFrontOffer(*game, *offer));
+    ASSERT_TRUE(game.DeclineShownOffer(SeededGame::Current<BrushingDishesMinigameManager>()));
     EXPECT_EQ(ShownBrushes(), std::vector<int>{0});
     BrushingDishesPlayer player;
     ASSERT_TRUE(PlayUntilLevelEnd(*game, player, 60.0));

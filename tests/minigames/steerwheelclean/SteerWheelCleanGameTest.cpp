@@ -13,7 +13,8 @@
 #include "engine/time/Time.h"
 #include "minigames/steerwheelclean/SteerWheelCleanScene.h"
 #include "minigames/steerwheelclean/SteeringWheelMinigameManager.h"
-#include "tests/support/minigames/KindGame.h"
+#include "tests/support/minigames/LevelPlayChecks.h"
+#include "tests/support/minigames/SeededGame.h"
 #include "tests/support/minigames/SteerWheelCleanPlayer.h"
 #include "ui/FeedbackType.h"
 #include "ui/offers/RewardedPopupBase.h"
@@ -22,7 +23,6 @@ namespace game::test {
 namespace {
 
 using steerwheelclean::SteeringWheelMinigameManager;
-using WheelGame = KindGame<SteeringWheelMinigameManager>;
 
 ToolGameStart Wheel(std::vector<LevelIDs> order, int levelIndex = 0, int money = 0) {
     ToolGameStart start;
@@ -34,7 +34,7 @@ ToolGameStart Wheel(std::vector<LevelIDs> order, int levelIndex = 0, int money =
 
 std::vector<int> ShownCloths() {
     std::vector<int> shown;
-    const auto& tools = WheelGame::Running().Tools;
+    const auto& tools = SeededGame::Current<SteeringWheelMinigameManager>().Tools;
     for (std::size_t i = 0; i < tools.size(); ++i)
         if (tools[i] && tools[i]->ActiveSelf()) shown.push_back(static_cast<int>(i));
     return shown;
@@ -43,9 +43,9 @@ std::vector<int> ShownCloths() {
 // The wheel is clean: 2 s later +140 with the sparkle and the wheel's turn, 3 s after the call the
 // finish. A second call (the watch firing again) pays nothing more.
 TEST(SteerWheelClean, TheCleanWheelPaysOnceAfterTwoSecondsAndFinishesAfterThree) {
-    WheelGame game(MiniGameTypes::SteerWheelClean, Wheel({LevelIDs::Ra, LevelIDs::Rb}));
+    SeededGame game(MiniGameTypes::SteerWheelClean, Wheel({LevelIDs::Ra, LevelIDs::Rb}));
     game->Step(2);
-    SteeringWheelMinigameManager& manager = WheelGame::Running();
+    SteeringWheelMinigameManager& manager = SeededGame::Current<SteeringWheelMinigameManager>();
     std::vector<int> paid;
     const auto paying = manager.Scored.Subscribe([&paid](int amount, FeedbackType feedback) {
         EXPECT_EQ(feedback, FeedbackType::SmallFeedback);
@@ -75,7 +75,7 @@ TEST(SteerWheelClean, TheCleanWheelPaysOnceAfterTwoSecondsAndFinishesAfterThree)
 TEST(SteerWheelClean, TheStoredClothIsTheOneShown) {
     ToolGameStart start = Wheel({LevelIDs::Ra, LevelIDs::Rb}, 1);
     start.tools = {ItemStatus::Unlock, ItemStatus::Unlock, ItemStatus::Selected};
-    WheelGame game(MiniGameTypes::SteerWheelClean, start);
+    SeededGame game(MiniGameTypes::SteerWheelClean, start);
     game->Step(2);
     EXPECT_EQ(ShownCloths(), std::vector<int>{2});
 }
@@ -86,7 +86,7 @@ TEST(SteerWheelCleanEndToEnd, EveryLevelPlaysToItsEndAndTheNextLevelLoads) {
     for (const LevelIDs id : {LevelIDs::Ra, LevelIDs::Rb, LevelIDs::Rc}) {
         const std::string tag(ToString(id));
         SCOPED_TRACE(tag);
-        WheelGame game(MiniGameTypes::SteerWheelClean, Wheel({id, LevelIDs::Na}));
+        SeededGame game(MiniGameTypes::SteerWheelClean, Wheel({id, LevelIDs::Na}));
         SteerWheelCleanPlayer player;
         ExpectPlayedToTheNextLevel(*game, player, tag, 140, LevelIDs::Na);
     }
@@ -96,10 +96,10 @@ TEST(SteerWheelCleanEndToEnd, EveryLevelPlaysToItsEndAndTheNextLevelLoads) {
 // over, and the wheel is wiped with it.
 TEST(SteerWheelCleanEndToEnd, TheBoughtClothIsTappedInTheStripAndWipesTheWheel) {
     constexpr int kMoney = 500;
-    WheelGame game(MiniGameTypes::SteerWheelClean, Wheel({LevelIDs::Ra, LevelIDs::Rb}, 1, kMoney));
+    SeededGame game(MiniGameTypes::SteerWheelClean, Wheel({LevelIDs::Ra, LevelIDs::Rb}, 1, kMoney));
     game->Step(2);
     ASSERT_EQ(ShownCloths(), std::vector<int>{0});
-    ASSERT_TRUE(TapBoughtTool(*game, WheelGame::Running(), "WheelCanvas"));
+    ASSERT_TRUE(game.TapStripVariant(SeededGame::Current<SteeringWheelMinigameManager>(), "WheelCanvas", 1));
     EXPECT_EQ(GameDataManager::Score(), kMoney - steerwheelclean::kBoughtToolPrice);
     EXPECT_EQ(GameManager::RewardedObjectManager()->GetItemData(MiniGameTypes::SteerWheelClean, 1),
               ItemStatus::Selected);
@@ -115,13 +115,13 @@ TEST(SteerWheelCleanEndToEnd, TheBoughtClothIsTappedInTheStripAndWipesTheWheel) 
 TEST(SteerWheelCleanEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLevel) {
     ToolGameStart start = Wheel({LevelIDs::Ea, LevelIDs::Ra}, 1);
     start.frontOffers = {0, 1};
-    WheelGame game(MiniGameTypes::SteerWheelClean, start);
+    SeededGame game(MiniGameTypes::SteerWheelClean, start);
     game->Step(2);
-    RewardedPopupBase* offer = ShownFrontOffer(WheelGame::Running());
+    RewardedPopupBase* offer = SeededGame::ShownOffer(SeededGame::Current<SteeringWheelMinigameManager>());
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->PopupType(), RewardedPopupBase::RewardedPopupType::Sashimi);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    ASSERT_TRUE(DeclineFrontOffer(*game, *offer));
+    ASSERT_TRUE(game.DeclineShownOffer(SeededGame::Current<SteeringWheelMinigameManager>()));
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(ShownCloths(), std::vector<int>{0});
 

@@ -18,8 +18,9 @@ void FanCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     const fancleaning::FC_FanBehaviour* fan = gamePlay ? gamePlay->Fan().Get() : nullptr;
     if (_holding) {
         ++_heldFrames;
-        // A press that something else on screen took (a transition at the level's start) does not
-        // turn the fan: lift the finger and press again.
+        // A press in the level's very first frame comes before the input surface listens (its
+        // input manager starts after that frame's input stage), so it does not turn the fan: lift
+        // the finger and press again.
         const bool ignored = _heldFrames > kPatienceFrames && fan && !fan->IsRotating();
         if (done || ignored) {
             fingers.Release(0);

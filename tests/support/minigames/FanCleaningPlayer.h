@@ -1,8 +1,8 @@
 #pragma once
 // The scripted player of the fan mini-game: it holds one finger down in the middle of the screen
 // (over the room, clear of the heads-up panel) for as long as smell clouds are still in the room,
-// and lifts it once the game has finished. A press that does not turn the fan (something else on
-// the screen took it) is lifted and made again.
+// and lifts it once the game has finished. A press that does not turn the fan (one made before
+// the input surface listens) is lifted and made again.
 //
 // What it looks at: the running fan manager, whether the fan turns and whether the game has
 // finished. Every gesture goes

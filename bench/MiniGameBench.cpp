@@ -23,6 +23,7 @@
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
+#include "tests/support/minigames/GlassCleaningPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
@@ -81,6 +82,7 @@ std::vector<Case> Cases() {
         {"SteerWheelClean_Rb", {Ea, Rb}, Make<game::test::SteerWheelCleanPlayer>()},
         {"BrushingDishes_Pa", {Ea, Pa}, Make<game::test::BrushingDishesPlayer>()},
         {"BrushingDishes_Pb", {Ea, Pb}, Make<game::test::BrushingDishesPlayer>()},
+        {"GlassCleaning_Da", {Ea, Da}, Make<game::test::GlassCleaningPlayer>()},
     };
 }
 

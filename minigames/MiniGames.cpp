@@ -4,6 +4,7 @@
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
+#include "minigames/glasscleaning/GlassCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
@@ -28,6 +29,7 @@ void RegisterMiniGames() {
                               [] { return refrigeratorcleaning::MakeRefrigeratorCleaningPrefab(); });
     MiniGameCatalog::Register(MiniGameTypes::SteerWheelClean, &steerwheelclean::MakeSteerWheelCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::BrushingDishes, &brushingdishes::MakeBrushingDishesPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::GlassCleaning, &glasscleaning::MakeGlassCleaningPrefab);
 }
 
 }  // namespace game::minigames

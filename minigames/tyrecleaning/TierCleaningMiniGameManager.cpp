@@ -1,6 +1,7 @@
 #include "minigames/tyrecleaning/TierCleaningMiniGameManager.h"
 
 #include "engine/log/Log.h"
+#include "minigames/shared/scene/LevelVariant.h"
 #include "minigames/shared/toolset/ToolSetHandler.h"
 #include "minigames/tyrecleaning/TierCleaningGamePlay.h"
 #include "minigames/tyrecleaning/TierCleaningInputManager.h"
@@ -19,20 +20,10 @@ void TierCleaningMiniGameManager::InitializeMiniGame(int levelIndex) {
     if (game::ToolSetHandler* toolSet = _toolSetHandler.Get()) toolSet->Initialize(*this);
     Instance = engine::Ref<TierCleaningMiniGameManager>(*this);
 
-    const int count = LevelCount();
-    if (count == 0) {
-        engine::log::Error("TierCleaningMiniGameManager: no level templates; variant {} has nothing to play",
-                           levelIndex);
-        return;
-    }
-    const int index = ((levelIndex % count) + count) % count;
-    engine::GameObject& level = _levels[static_cast<std::size_t>(index)].Instantiate(&transform());
-    _currentGamePlay = engine::Ref<TierCleaningGamePlay>(level.GetComponent<TierCleaningGamePlay>());
-    TierCleaningGamePlay* gamePlay = _currentGamePlay.Get();
-    if (!gamePlay) {
-        engine::log::Error("TierCleaningMiniGameManager: level template {} has no game play", index);
-        return;
-    }
+    TierCleaningGamePlay* gamePlay =
+        stage::InstantiateLevelVariant<TierCleaningGamePlay>(_levels, levelIndex, transform(), "TierCleaningMiniGameManager");
+    _currentGamePlay = engine::Ref<TierCleaningGamePlay>(gamePlay);
+    if (!gamePlay) return;
     _camera = gamePlay->LevelCamera();
     if (engine::Canvas* canvas = _miniGameCanvas.Get()) {
         canvas->SetWorldCamera(_camera.Get());

@@ -7,14 +7,12 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/math/Color.h"
-#include "engine/paint/ChangeCounter.h"
-#include "engine/paint/Paintable.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "minigames/shared/scene/DirtTexture.h"
 #include "minigames/shared/scene/SparkleBurst.h"
 #include "minigames/shared/scene/StageKit.h"
-#include "minigames/shared/stages/FoamRinseStageBehaviour.h"
+#include "minigames/shared/stages/FoamRinseSurface.h"
 #include "minigames/tyrecleaning/TierCleaningGamePlay.h"
 #include "minigames/tyrecleaning/TyreHoseBuilder.h"
 #include "minigames/tyrecleaning/TyreMeshes.h"
@@ -152,21 +150,8 @@ void BuildTyre(ObjectBuilder& level, const TyreLook& look, TierCleaningGamePlay&
             auto material = stage::Lit(Color::white, 0.3f);
             material->SetMainTexture(textures.dirty);
             face.At({0.0f, 0.0f, kFaceZ}).Apply(stage::Shape(Ring(kOuter, kInner), material));
-            auto& paintable = face.Get().AddComponent<engine::Paintable>();
-            paintable.SetReference(textures.clean);
+            AddFoamRinseSurface(face, textures, play, "FoamCounter", "RinseCounter");
             play.SetDirtyTyre(face.Get());
-            engine::ChangeCounter* foam = nullptr;
-            engine::ChangeCounter* rinse = nullptr;
-            face.Child("FoamCounter", [&](ObjectBuilder& c) {
-                foam = &c.Get().AddComponent<engine::ChangeCounter>();
-                foam->SetReference(textures.dirty);
-                foam->SetPaintable(&paintable);
-            });
-            face.Child("RinseCounter", [&](ObjectBuilder& c) {
-                rinse = &c.Get().AddComponent<engine::ChangeCounter>();
-                rinse->SetPaintable(&paintable);
-            });
-            play.SetCounters({engine::Ref<engine::ChangeCounter>(*foam), engine::Ref<engine::ChangeCounter>(*rinse)});
         });
         BuildRim(tyre, look);
     });
@@ -218,15 +203,7 @@ engine::Prefab MakeLevel(const TyreLook& look) {
         BuildGarage(level, look);
         BuildTyre(level, look, play);
 
-        std::vector<engine::Ref<FoamRinseStageBehaviour>> stages;
-        level.Child("Stages", [&](ObjectBuilder& s) {
-            for (int i = 0; i < 2; ++i)
-                s.Child("Stage" + std::to_string(i), [&](ObjectBuilder& b) {
-                    stages.emplace_back(b.Get().AddComponent<FoamRinseStageBehaviour>());
-                    b.Active(false);
-                });
-        });
-        play.SetStages(std::move(stages));
+        AddStageObjects(level, play);
 
         BuiltHoses hoses = BuildHoseHolder(level, HoseLayout{});
         hoses.holder->SetCamContainer(*container);

@@ -10,7 +10,7 @@
 #include "engine/paint/Painter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Primitives.h"
-#include "minigames/shared/scene/IconPainter.h"
+#include "minigames/shared/scene/ToolIcon.h"
 #include "minigames/shared/scene/StageKit.h"
 #include "minigames/shared/scene/ToolEntrance.h"
 #include "minigames/tyrecleaning/TierCleaningHoses.h"
@@ -194,20 +194,12 @@ BuiltHoses BuildHoseHolder(ObjectBuilder& level, const HoseLayout& layout) {
 namespace game::tyrecleaning {
 
 std::shared_ptr<const engine::Sprite> MakeHoseIcon(int variant) {
-    const GunLook look = kGuns[static_cast<std::size_t>(std::clamp(variant, 0, kToolVariantCount - 1))];
-    return stage::PaintIcon("TyreHoseIcon" + std::to_string(variant), [look](engine::Vector2 p, float texel) {
-        const float dBody = stage::SegmentDistance(p, {0.30f, 0.60f}, {0.52f, 0.60f}) - 0.11f;
-        const float dHandle = stage::SegmentDistance(p, {0.34f, 0.52f}, {0.26f, 0.22f}) - 0.07f;
-        const float dBarrel = stage::SegmentDistance(p, {0.50f, 0.62f}, {0.86f, 0.68f}) - 0.035f;
-        const float dCannon = stage::SegmentDistance(p, {0.60f, 0.66f}, {0.76f, 0.69f}) - 0.07f;
-        // A white outline around the silhouette, then the parts painted over it.
-        Color c(1.0f, 1.0f, 1.0f, stage::Cover(std::min({dBody, dHandle, dBarrel, dCannon}) - 0.035f, texel));
-        stage::Over(c, look.trim, stage::Cover(dHandle, texel));
-        stage::Over(c, look.trim, stage::Cover(dBarrel, texel));
-        stage::Over(c, kFoamWhite, stage::Cover(dCannon, texel));
-        stage::Over(c, look.body, stage::Cover(dBody, texel));
-        return c;
-    });
+    const GunLook& look = kGuns[static_cast<std::size_t>(std::clamp(variant, 0, kToolVariantCount - 1))];
+    return stage::PaintToolIcon("TyreHoseIcon" + std::to_string(variant),
+                                {{{0.34f, 0.52f}, {0.26f, 0.22f}, 0.07f, look.trim},
+                                 {{0.50f, 0.62f}, {0.86f, 0.68f}, 0.035f, look.trim},
+                                 {{0.60f, 0.66f}, {0.76f, 0.69f}, 0.07f, kFoamWhite},
+                                 {{0.30f, 0.60f}, {0.52f, 0.60f}, 0.11f, look.body}});
 }
 
 }  // namespace game::tyrecleaning

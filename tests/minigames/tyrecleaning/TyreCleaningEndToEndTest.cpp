@@ -11,19 +11,12 @@
 #include "core/game/GameManager.h"
 #include "core/tools/RewardedObjectManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 #include "tests/minigames/tyrecleaning/TyreGame.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
-#include "ui/offers/RewardedPopupBase.h"
 
 namespace game::test {
 namespace {
-
-void TapCentreOf(GameTestWorld& game, engine::Transform& t) {
-    const auto corners = engine::RectTransform::Require(t.gameObject()).WorldCorners();
-    game.Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-}
 
 TEST(TyreCleaningEndToEnd, EveryLevelVariantIsFoamedAndRinsedToItsEndAndTheNextLevelLoads) {
     for (const LevelIDs id : {LevelIDs::Ga, LevelIDs::Gb, LevelIDs::Gc}) {
@@ -51,10 +44,7 @@ TEST(TyreCleaningEndToEnd, TheBoughtGunIsTappedInTheStripAndPlaysTheLevel) {
     constexpr int kMoney = 500;
     TyreGame game({.order = {LevelIDs::Ga, LevelIDs::Gb}, .levelIndex = 1, .money = kMoney});
     ASSERT_EQ(TyreGame::ShownGuns(), std::vector<int>{0});
-    engine::Transform* face = TyreGame::Manager().transform().Find("TyreCanvas/ToolSet/Column/Variant1/Face");
-    ASSERT_NE(face, nullptr);
-    TapCentreOf(*game, *face);
-    game->StepSeconds(1.2);
+    ASSERT_TRUE(game.TapStripVariant(TyreGame::Manager(), "TyreCanvas", 1));
     EXPECT_EQ(GameDataManager::Score(), kMoney - tyrecleaning::kBoughtToolPrice);
     EXPECT_EQ(GameManager::RewardedObjectManager()->GetItemData(MiniGameTypes::TyreCleaning, 1),
               ItemStatus::Selected);
@@ -67,17 +57,8 @@ TEST(TyreCleaningEndToEnd, TheBoughtGunIsTappedInTheStripAndPlaysTheLevel) {
 
 TEST(TyreCleaningEndToEnd, TheFrontOfferOpensBeforePlayAndADeclineStartsTheLevel) {
     TyreGame game({.order = {LevelIDs::Ea, LevelIDs::Gc}, .levelIndex = 1, .frontOffers = {0, 1}});
-    RewardedPopupBase* offer = nullptr;
-    for (auto* candidate : TyreGame::Manager().gameObject().GetComponentsInChildren<RewardedPopupBase>(true))
-        if (candidate->gameObject().ActiveInHierarchy()) offer = candidate;
-    ASSERT_NE(offer, nullptr);
-    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
-    game->StepSeconds(1.0);
-    engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
-    ASSERT_NE(noThanks, nullptr);
-    TapCentreOf(*game, *noThanks);
-    ASSERT_TRUE(game->RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0));
-    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    ASSERT_NE(SeededGame::ShownOffer(TyreGame::Manager()), nullptr);
+    ASSERT_TRUE(game.DeclineShownOffer(TyreGame::Manager()));
     EXPECT_EQ(TyreGame::ShownGuns(), std::vector<int>{0});
 
     TyreCleaningPlayer player;

@@ -15,31 +15,22 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "minigames/tyrecleaning/TierCleaningGamePlay.h"
 #include "minigames/tyrecleaning/TierCleaningMiniGameManager.h"
-#include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/ToolGameStart.h"
+#include "tests/support/minigames/SeededGame.h"
 
 namespace game::test {
 
 // The order defaults to Ga, Gb.
 using TyreStart = ToolGameStart;
 
-class TyreGame {
+class TyreGame : public SeededGame {
 public:
-    explicit TyreGame(const TyreStart& start = {}) {
-        world = std::make_unique<GameTestWorld>(
-            dir.Path(), SeedToolGame(MiniGameTypes::TyreCleaning, WithDefaultOrder(start, {LevelIDs::Ga, LevelIDs::Gb})));
+    explicit TyreGame(const TyreStart& start = {})
+        : SeededGame(MiniGameTypes::TyreCleaning, WithDefaultOrder(start, {LevelIDs::Ga, LevelIDs::Gb})) {
         world->Step(2);
     }
 
-    GameTestWorld& operator*() { return *world; }
-    GameTestWorld* operator->() { return world.get(); }
-
-    static tyrecleaning::TierCleaningMiniGameManager& Manager() {
-        auto* manager =
-            dynamic_cast<tyrecleaning::TierCleaningMiniGameManager*>(GameTestWorld::CurrentMiniGame().Get());
-        if (!manager) throw std::logic_error("the tyre-cleaning mini-game is not running");
-        return *manager;
-    }
+    static tyrecleaning::TierCleaningMiniGameManager& Manager() { return Current<tyrecleaning::TierCleaningMiniGameManager>(); }
     static tyrecleaning::TierCleaningGamePlay& Play() {
         auto* play = Manager().CurrentGamePlay().Get();
         if (!play) throw std::logic_error("no game play");
@@ -56,8 +47,6 @@ public:
         return shown;
     }
 
-    TempDataDirectory dir;
-    std::unique_ptr<GameTestWorld> world;
 };
 
 }  // namespace game::test

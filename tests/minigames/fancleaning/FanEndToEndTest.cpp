@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/config/GameConfig.h"
-#include "core/data/GameData.h"
-#include "core/data/GameDataManager.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "minigames/fancleaning/FC_MiniGameManager.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
+#include "tests/support/minigames/LevelPlayChecks.h"
 
 namespace game::test {
 namespace {
@@ -19,16 +17,8 @@ TEST(FanCleaningEndToEnd, HoldingTheFingerBlowsTheCloudsOutAndTheNextLevelLoads)
     ASSERT_NE(dynamic_cast<fancleaning::FC_MiniGameManager*>(GameTestWorld::CurrentMiniGame().Get()), nullptr);
 
     FanCleaningPlayer player;
-    ASSERT_TRUE(PlayUntilLevelEnd(game, player, 30.0));
+    ExpectPlayedToTheNextLevel(game, player, "La", 50, LevelIDs::Ea);
     EXPECT_GE(player.Holds(), 1);
-    EXPECT_EQ(GameDataManager::Score(), 50);
-    const auto complete = game.AnalyticsEvents("GD_LevelComplete");
-    ASSERT_EQ(complete.size(), 1u);
-    EXPECT_EQ(complete[0]["parameters"]["LevelNumber"], 1);
-    EXPECT_EQ(complete[0]["parameters"]["LevelTag"], "La");
-
-    ASSERT_TRUE(game.RunUntilLevelStarted(1));
-    EXPECT_EQ(GameTestWorld::Session().CurrentLevelID(), LevelIDs::Ea);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/config/GameConfig.h"
-#include "core/data/GameDataManager.h"
 #include "minigames/refrigeratorcleaning/RefrigatorMinigameManager.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/LevelPlayChecks.h"
 #include "tests/support/minigames/RefrigeratorCleaningPlayer.h"
 
 namespace game::test {
@@ -23,14 +23,8 @@ TEST(RefrigeratorCleaningEndToEnd, EveryFridgeIsEmptiedOfItsSpoiledFoodAndTheNex
                   nullptr);
 
         RefrigeratorCleaningPlayer player;
-        ASSERT_TRUE(PlayUntilLevelEnd(game, player, 60.0));
+        ExpectPlayedToTheNextLevel(game, player, tag, 170, LevelIDs::Ea);
         EXPECT_GE(player.Throws(), 3);
-        EXPECT_EQ(GameDataManager::Score(), 170);
-        const auto complete = game.AnalyticsEvents("GD_LevelComplete");
-        ASSERT_EQ(complete.size(), 1u);
-        EXPECT_EQ(complete[0]["parameters"]["LevelTag"], tag);
-        ASSERT_TRUE(game.RunUntilLevelStarted(1));
-        EXPECT_EQ(GameTestWorld::Session().CurrentLevelID(), LevelIDs::Ea);
     }
 }
 

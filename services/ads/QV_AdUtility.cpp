@@ -84,6 +84,7 @@ bool QV_AdUtility::ShowInterstitialAd(std::string /*target*/) {
     if (!unitId) return false;
     const std::string unit = *unitId;
     const bool ready = adManager->IsInterstitialReady(unit);
+    if (ready) QV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
     adManager->ShowInterstitialAd(unit);
     return ready;
 }
@@ -101,7 +102,6 @@ void QV_AdUtility::RequestInterstitialAd() {
 
 void QV_AdUtility::HandleInterstitialAdShow(const std::string& unitId, AdResult result) {
     OnInterstitialAdWatched.Raise(unitId, std::string(), result);
-    if (result == AdResult::CLOSE) QV_AppTrackingAnalyticUtility::SetInterstitialAdCount();
     RequestInterstitialAd();
 }
 

@@ -23,11 +23,8 @@
 // `HandleInterstitialAdShow`; each raises the game's event and then requests the next ad.
 //
 // Counting for attribution ad goals (QV_AppTrackingAnalyticUtility): a rewarded video is counted
-// when `ShowRewardedAd` finds one loaded (a loaded video is always shown: there is no gap for
-// rewarded videos). An interstitial is counted when its show ends with `CLOSE`, the one result
-// that follows an interstitial actually shown: counting at the show call would count every level
-// load that found an ad loaded but was refused by the gap rule, and send ad-goal events for ads
-// nobody saw.
+// when `ShowRewardedAd` finds one loaded, an interstitial when `ShowInterstitialAd` finds one
+// loaded, whether or not the ad layer's gap rule then lets it show. The results count nothing.
 //
 // All of this runs on the main thread; handlers run synchronously in subscription order and may
 // unsubscribe themselves.
@@ -71,12 +68,13 @@ public:
     // Asks the ad layer to show an interstitial now on the first interstitial unit; the ad
     // layer's gap and availability rules decide whether one shows. `target` is not used.
     // Returns whether an interstitial was loaded (false when the list is empty or no ad layer
-    // is installed); a loaded one may still be held back by the gap rule.
+    // is installed) and counts a loaded one for the ad goals; a loaded one may still be held
+    // back by the gap rule.
     static bool ShowInterstitialAd(std::string target);
     // Asks the ad layer to load an interstitial on the first interstitial unit.
     static void RequestInterstitialAd();
     // Entry for the ad layer's interstitial results: raises `OnInterstitialAdWatched(unitId, "",
-    // result)`, counts a `CLOSE` for the ad goals, then `RequestInterstitialAd()`.
+    // result)`, then `RequestInterstitialAd()`.
     static void HandleInterstitialAdShow(const std::string& unitId, AdResult result);
     static bool IsInterstitialReady();
 

@@ -181,9 +181,9 @@ TEST_F(AdFacadeTest, AnInterstitialIsAskedForOnTheFirstUnitWhetherOrNotOneIsLoad
     }
 }
 
-// An interstitial result reaches the game with an empty target; only a CLOSE (the one result of
-// an interstitial that was on screen) counts for the ad goals; every result asks for the next.
-TEST_F(AdFacadeTest, AnInterstitialResultIsRaisedCountedOnlyWhenClosedAndTheNextIsRequested) {
+// An interstitial result reaches the game with an empty target, counts nothing for the ad goals
+// (the show call counted it) and asks for the next interstitial, whatever the result.
+TEST_F(AdFacadeTest, AnInterstitialResultIsRaisedCountsNothingAndTheNextIsRequested) {
     engine::PlayerPrefs::Open(world.DataDir());
     auto ads = InstallAdLayer();
     std::vector<std::string> seen;
@@ -193,15 +193,11 @@ TEST_F(AdFacadeTest, AnInterstitialResultIsRaisedCountedOnlyWhenClosedAndTheNext
         });
     ads->interstitialLoaded = true;
     QV_AdUtility::ShowInterstitialAd("shop");
-    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 0);  // loaded is not shown
-    const struct {
-        AdResult result;
-        int countAfter;
-    } rows[] = {{AdResult::CLOSE, 1}, {AdResult::ERROR, 1}, {AdResult::CLOSE, 2}};
-    for (const auto& row : rows) {
+    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 1);
+    for (AdResult result : {AdResult::CLOSE, AdResult::ERROR, AdResult::CLOSE}) {
         ads->calls.clear();
-        QV_AdUtility::HandleInterstitialAdShow("int-1", row.result);
-        EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), row.countAfter);
+        QV_AdUtility::HandleInterstitialAdShow("int-1", result);
+        EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 1);
         EXPECT_EQ(ads->calls, (std::vector<std::string>{"RequestInterstitialAd int-1"}));
     }
     EXPECT_EQ(seen, (std::vector<std::string>(3, "int-1|")));

@@ -79,10 +79,44 @@ TEST_F(UtilityManagerTest, TheInterstitialGapTimeline) {
         EXPECT_EQ(Sent("AD_INT_OPP").size(), 2 * reports);
         EXPECT_FLOAT_EQ(manager.InterstitalWaitTimer(), row.timerAfter);
     }
-    // Ad-goal counting: the two interstitials that closed, not the nine loads that found one.
-    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 2);
+    // Ad-goal counting: every one of the nine loads that found an interstitial loaded.
+    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 9);
     // Each result asked for the next interstitial.
     EXPECT_EQ(wrapper->Count("RequestInterstitialAd int-1"), 3 + 1 + 1);  // results + the two starts
+}
+
+// The ad-goal count of an interstitial is taken when the show call finds one loaded, whether the
+// gap rule then holds it back or lets it show; nothing loaded, or a result, counts nothing.
+TEST_F(UtilityManagerTest, AnInterstitialCountsForTheAdGoalsWhenLoadedWhetherShownOrHeldBack) {
+    enum class Action { LevelLoad, Closes };
+    struct Row {
+        const char* name;
+        double at;
+        Action action;
+        bool loaded;
+        bool shown;
+        int countAfter;
+    };
+    using enum Action;
+    const Row rows[] = {
+        {"loaded, held back by the gap", 5, LevelLoad, true, false, 1},
+        {"loaded and shown", 20, LevelLoad, true, true, 2},
+        {"the close", 25, Closes, true, false, 2},
+        {"not loaded", 45, LevelLoad, false, false, 2},
+    };
+    CreateUtilityManager();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AdvanceTo(row.at);
+        wrapper->calls.clear();
+        wrapper->interstitialLoaded = row.loaded;
+        if (row.action == LevelLoad)
+            EXPECT_EQ(QV_AdUtility::ShowInterstitialAd(""), row.loaded);
+        else
+            wrapper->FinishInterstitial(AdResult::CLOSE);
+        EXPECT_EQ(wrapper->Count("ShowInterstitialAd int-1"), row.shown ? 1 : 0);
+        EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), row.countAfter);
+    }
 }
 
 TEST_F(UtilityManagerTest, WithAGapOfZeroOnlyARewardedResultHoldsInterstitialsBack) {

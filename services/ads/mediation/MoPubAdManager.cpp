@@ -27,8 +27,8 @@ MoPubAdManager::~MoPubAdManager() {
     for (Records* records :
          {&bannerAdUnitRequestMapping, &interstitialAdUnitRequestMapping, &rewardedAdUnitRequestMapping})
         for (auto& [unit, record] : *records) engine::StopTask(record.requestRoutine);
-    for (auto& [unit, wait] : _bannerFilledWaits) engine::StopTask(wait);
-    for (auto& [unit, watch] : _rewardedShowsInProgress) engine::StopTask(watch.task);
+    for (auto& wait : _bannerFilledWaits) engine::StopTask(wait);
+    for (auto& [unit, wait] : _rewardedCloseWaits) engine::StopTask(wait);
     engine::StopTask(_initCoroutine);
 }
 
@@ -365,10 +365,6 @@ void MoPubAdManager::DestroyBanner(const std::string& adUnitId) {
         if (record->requestStatus != AdRequestStatus::NONE) _sdk->DestroyBanner(adUnitId);
         engine::StopTask(record->requestRoutine);
         record->Reset();
-        if (auto wait = _bannerFilledWaits.find(adUnitId); wait != _bannerFilledWaits.end()) {
-            engine::StopTask(wait->second);
-            _bannerFilledWaits.erase(wait);
-        }
     }
     if (auto shown = bannerAdUnitShownMapping.find(adUnitId); shown != bannerAdUnitShownMapping.end())
         shown->second = true;

@@ -35,14 +35,18 @@
 //
 // Choices that differ from a plain pass-through of the SDK, each to keep a caller from being
 // left without an answer or to keep state from leaking:
-// - A rewarded show always ends in one result: if the SDK does not confirm the show within
-//   RewardedShowStartTimeout, or reports a failure to play and then no close within
-//   RewardedCloseAfterFailureTimeout (real seconds), the wrapper reports ERROR itself ("Rewarded
-//   video on {0} did not report back; ERROR"). A close that comes after that is ignored, as is a
-//   close for a unit with no show in progress, so one show never reports twice.
+// - A rewarded video that fails to play and then does not close within
+//   RewardedCloseAfterFailureTimeout (real seconds) is reported by the wrapper itself, with the
+//   result recorded so far (ERROR, or REWARD if a reward came after the failure), with the
+//   warning "Rewarded video on {0} failed to play and did not close; reported without the close":
+//   without it the game would wait for ever with its time stopped. A close that still comes
+//   later is reported as well, like every close of a rewarded unit that is set up. A show that
+//   the SDK never confirms as "shown" is not timed: the close alone ends it.
 // - Restarting a rewarded request stops only that unit's own routine; a restart leaves a rewarded
 //   show in progress alone, so its result still arrives.
-// - One banner-filled wait per banner unit, replaced on each load and stopped by a restart.
+// - Banner-filled waits: one per load, without a time-out, and not stopped by a restart (an
+//   impression applied to a load's fill record books that load); the wrapper's destruction stops
+//   those still waiting.
 // - Once the SDK has started, later Initialize calls arm nothing; a start refused for want of a
 //   unit id leaves nothing outstanding, so the next call can start the SDK.
 // - The SDK's callbacks are subscribed just before its start (not after), so a start or load that
@@ -71,7 +75,6 @@ namespace Vantora::Qarvel::Production {
 
 class MoPubAdManager final : public IMoPubAdManager {
 public:
-    static constexpr float RewardedShowStartTimeout = 10.0f;
     static constexpr float RewardedCloseAfterFailureTimeout = 3.0f;
 
     // Without an SDK the local stand-in is used.
@@ -182,8 +185,9 @@ private:
     void ResetRequest(Kind kind, const std::string& adUnitId);
     void StartRequest(Kind kind, const std::string& adUnitId);
     engine::Task RequestRoutine(Kind kind, std::string adUnitId, std::size_t intervalIndex);
-    void StopRewardedWatch(const std::string& adUnitId);
-    engine::Task RewardedWatchRoutine(std::string adUnitId);
+    // Starts (or starts again) the unit's wait for a close after a failure to play.
+    void WaitForCloseAfterFailure(const std::string& adUnitId);
+    engine::Task CloseAfterFailureRoutine(std::string adUnitId);
     void ReportRewardedResult(const std::string& adUnitId);
 
     void SubscribeEvents();
@@ -221,19 +225,14 @@ private:
 
     Records bannerAdUnitRequestMapping;
     std::map<std::string, bool, std::less<>> bannerAdUnitShownMapping;
-    std::map<std::string, engine::TaskHandle, std::less<>> _bannerFilledWaits;
+    std::vector<engine::TaskHandle> _bannerFilledWaits;
     Records interstitialAdUnitRequestMapping;
     Records rewardedAdUnitRequestMapping;
     std::map<std::string, AdResult, std::less<>> rewardedAdUnitResultMapping;
     std::string rewardedShowFrom;
 
-    // Rewarded shows in progress: unit -> its watch task (see the header comment).
-    struct RewardedShowWatch {
-        engine::TaskHandle task;
-        bool started = false;
-        bool failedToPlay = false;
-    };
-    std::map<std::string, RewardedShowWatch, std::less<>> _rewardedShowsInProgress;
+    // Rewarded units that failed to play and have not closed yet: unit -> its wait.
+    std::map<std::string, engine::TaskHandle, std::less<>> _rewardedCloseWaits;
 
     std::vector<engine::Subscription> _sdkSubscriptions;
 };

@@ -97,63 +97,35 @@ void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::s
         SendAdStartAnalyticEvent(AdAnalyticEvents::AD_REW_START, *f);
         SendAppTrackingAnalyticEvent(Qarvel::AppTrackingManager().GetRewardedEventId(), adUnitId, *f);
         AccountValue(ValueFormat::Rewarded, *f);
-        // The watch is armed before the SDK is asked, so events raised inside the call are seen.
-        StopRewardedWatch(adUnitId);
-        RewardedShowWatch& watch = _rewardedShowsInProgress[adUnitId];
-        if (container) watch.task = engine::StartTask(*container, RewardedWatchRoutine(adUnitId));
         _sdk->ShowRewardedVideo(adUnitId, "");
     } catch (const std::exception& e) {
         engine::log::Warn("MopubAdManager - {}", e.what());
-        StopRewardedWatch(adUnitId);
         _rewardedShow.Raise(adUnitId, rewardedShowFrom, AdResult::ERROR);
     }
     ResetRequest(Kind::Rewarded, adUnitId);
 }
 
-void MoPubAdManager::StopRewardedWatch(const std::string& adUnitId) {
-    const auto it = _rewardedShowsInProgress.find(adUnitId);
-    if (it == _rewardedShowsInProgress.end()) return;
-    engine::StopTask(it->second.task);
-    _rewardedShowsInProgress.erase(it);
+void MoPubAdManager::WaitForCloseAfterFailure(const std::string& adUnitId) {
+    engine::TaskHandle& wait = _rewardedCloseWaits[adUnitId];
+    engine::StopTask(wait);
+    if (!container) return;
+    wait = engine::StartTask(*container, CloseAfterFailureRoutine(adUnitId));
 }
 
-engine::Task MoPubAdManager::RewardedWatchRoutine(std::string adUnitId) {
-    auto watch = [this, &adUnitId]() -> RewardedShowWatch* {
-        const auto it = _rewardedShowsInProgress.find(adUnitId);
-        return it == _rewardedShowsInProgress.end() ? nullptr : &it->second;
-    };
-    float deadline = Now() + RewardedShowStartTimeout;
-    co_await engine::WaitUntil([&] {
-        const RewardedShowWatch* w = watch();
-        return !w || w->started || w->failedToPlay || Now() >= deadline;
-    });
-    if (!watch()) co_return;
-    if (!watch()->failedToPlay) {
-        if (watch()->started) {
-            // A show that runs may take as long as it takes; only a failure to play is timed.
-            co_await engine::WaitUntil([&] {
-                const RewardedShowWatch* w = watch();
-                return !w || w->failedToPlay;
-            });
-            if (!watch()) co_return;
-        } else {
-            engine::log::Warn("Rewarded video on {} did not report back; ERROR", adUnitId);
-            rewardedAdUnitResultMapping[adUnitId] = AdResult::ERROR;
-            ReportRewardedResult(adUnitId);
-            co_return;
-        }
-    }
-    deadline = Now() + RewardedCloseAfterFailureTimeout;
-    co_await engine::WaitUntil([&] { return !watch() || Now() >= deadline; });
-    if (!watch()) co_return;
-    engine::log::Warn("Rewarded video on {} did not report back; ERROR", adUnitId);
-    rewardedAdUnitResultMapping[adUnitId] = AdResult::ERROR;
+engine::Task MoPubAdManager::CloseAfterFailureRoutine(std::string adUnitId) {
+    const float deadline = Now() + RewardedCloseAfterFailureTimeout;
+    co_await engine::WaitUntil([deadline] { return Now() >= deadline; });
+    _rewardedCloseWaits.erase(adUnitId);  // this task ends here: nothing left to stop
+    engine::log::Warn("Rewarded video on {} failed to play and did not close; reported without the close",
+                      adUnitId);
     ReportRewardedResult(adUnitId);
 }
 
 void MoPubAdManager::ReportRewardedResult(const std::string& adUnitId) {
-    // Erasing the watch first makes a later close for this show a no-op.
-    StopRewardedWatch(adUnitId);
+    if (auto wait = _rewardedCloseWaits.find(adUnitId); wait != _rewardedCloseWaits.end()) {
+        engine::StopTask(wait->second);
+        _rewardedCloseWaits.erase(wait);
+    }
     const auto it = rewardedAdUnitResultMapping.find(adUnitId);
     if (it == rewardedAdUnitResultMapping.end()) return;
     const AdResult result =
@@ -198,10 +170,7 @@ void MoPubAdManager::SubscribeEvents() {
     }));
     subs.push_back(e.RewardedVideoExpired.Subscribe(
         [this](const std::string& unit) { OnRewardedVideoExpiredEvent(unit); }));
-    subs.push_back(e.RewardedVideoShown.Subscribe([this](const std::string& unit) {
-        if (const auto it = _rewardedShowsInProgress.find(unit); it != _rewardedShowsInProgress.end())
-            it->second.started = true;
-    }));
+    subs.push_back(e.RewardedVideoShown.Subscribe([](const std::string&) {}));
     subs.push_back(e.RewardedVideoClicked.Subscribe([](const std::string&) {}));
     subs.push_back(e.RewardedVideoFailedToPlay.Subscribe(
         [this](const std::string& unit, const std::string&) { OnRewardedVideoFailedToPlayEvent(unit); }));
@@ -247,10 +216,9 @@ void MoPubAdManager::OnAdLoadedEvent(const std::string& adUnitId, float height) 
     record->requestStatus = AdRequestStatus::FILLED;
     std::shared_ptr<AdRequestFillData> fill = record->fillData;
     _bannerLoaded.Raise(adUnitId, height);
-    // One wait per unit: a new load replaces the one before.
-    engine::TaskHandle& wait = _bannerFilledWaits[adUnitId];
-    engine::StopTask(wait);
-    wait = DoAfterCondition(
+    // One wait per load, for as long as its impression takes; those that ended are dropped.
+    std::erase_if(_bannerFilledWaits, [](const engine::TaskHandle& wait) { return !wait.IsRunning(); });
+    _bannerFilledWaits.push_back(DoAfterCondition(
         [fill] { return fill->readyToUse; },
         [this, fill] {
             try {
@@ -261,7 +229,7 @@ void MoPubAdManager::OnAdLoadedEvent(const std::string& adUnitId, float height) 
             }
             AccountValue(ValueFormat::Banner, *fill);
             fill->readyToUse = false;
-        });
+        }));
 }
 
 void MoPubAdManager::OnAdFailedEvent(const std::string& adUnitId, const std::string& error) {
@@ -287,10 +255,10 @@ void MoPubAdManager::OnRewardedVideoExpiredEvent(const std::string& adUnitId) {
 }
 
 void MoPubAdManager::OnRewardedVideoFailedToPlayEvent(const std::string& adUnitId) {
-    if (auto it = rewardedAdUnitResultMapping.find(adUnitId); it != rewardedAdUnitResultMapping.end())
-        it->second = AdResult::ERROR;
-    if (auto it = _rewardedShowsInProgress.find(adUnitId); it != _rewardedShowsInProgress.end())
-        it->second.failedToPlay = true;
+    const auto it = rewardedAdUnitResultMapping.find(adUnitId);
+    if (it == rewardedAdUnitResultMapping.end()) return;
+    it->second = AdResult::ERROR;
+    WaitForCloseAfterFailure(adUnitId);
 }
 
 void MoPubAdManager::OnRewardedVideoReceivedRewardEvent(const std::string& adUnitId) {
@@ -299,10 +267,7 @@ void MoPubAdManager::OnRewardedVideoReceivedRewardEvent(const std::string& adUni
 }
 
 void MoPubAdManager::OnRewardedVideoClosedEvent(const std::string& adUnitId) {
-    if (!rewardedAdUnitResultMapping.contains(adUnitId)) return;
-    // No show in progress: a close after the wrapper already answered, or one it never asked for.
-    if (!_rewardedShowsInProgress.contains(adUnitId)) return;
-    ReportRewardedResult(adUnitId);
+    if (rewardedAdUnitResultMapping.contains(adUnitId)) ReportRewardedResult(adUnitId);
 }
 
 AdRequestData* MoPubAdManager::FindInAnyMap(const std::string& adUnitId) {

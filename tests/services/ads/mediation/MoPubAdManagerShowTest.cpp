@@ -40,7 +40,6 @@ TEST_F(MoPubAdManagerShowTest, TheRewardedResultAtCloseIsWhatTheShowReported) {
         const std::string from = "Placement" + std::to_string(++n);
         mopub.ShowRewardedVideo("rv", from);
         EXPECT_EQ(RewardedStatus(), AdRequestStatus::NONE) << "reset once handed to the SDK";
-        sdk->events.RewardedVideoShown.Raise("rv");
         for (const std::string report : c.reports) {
             if (report == "reward") sdk->events.RewardedVideoReceivedReward.Raise("rv", "coins", 5);
             if (report == "fail") sdk->events.RewardedVideoFailedToPlay.Raise("rv", "decoder");
@@ -49,39 +48,55 @@ TEST_F(MoPubAdManagerShowTest, TheRewardedResultAtCloseIsWhatTheShowReported) {
         EXPECT_EQ(results, (std::vector<std::string>{"rv " + from + " " + c.result})) << from;
         EXPECT_EQ(SentNamed("AD_REW_SHOW").back(), std::string("AD_REW_SHOW_") + c.result + "_Mopub") << from;
         sdk->events.RewardedVideoClosed.Raise("rv");
-        EXPECT_EQ(results.size(), 1u) << "a second close of the same show reports nothing";
+        EXPECT_EQ(results.back(), "rv " + from + " CLOSE") << "every close is reported; the result was reset";
     }
 }
 
-TEST_F(MoPubAdManagerShowTest, ARewardedShowThatNeverReportsBackEndsInAnError) {
-    engine::log::LogCapture log;
+// The SDK need not confirm a show: a video that plays for 30 s without "shown" and then closes
+// after its reward is reported as a REWARD, and nothing is reported before the close.
+TEST_F(MoPubAdManagerShowTest, AShowNeverConfirmedAsShownThatClosesWithARewardAfter30SecondsPays) {
     LoadRewarded();
     mopub.ShowRewardedVideo("rv", "3MoreKeys");
-    Step(MoPubAdManager::RewardedShowStartTimeout - 1);
+    Step(29.5);
+    sdk->events.RewardedVideoReceivedReward.Raise("rv", "coins", 5);
+    Step(0.5);
+    EXPECT_TRUE(results.empty()) << "the close ends the show";
+    sdk->events.RewardedVideoClosed.Raise("rv");
+    EXPECT_EQ(results, (std::vector<std::string>{"rv 3MoreKeys REWARD"}));
+    EXPECT_EQ(SentNamed("AD_REW_SHOW"), (std::vector<std::string>{"AD_REW_SHOW_REWARD_Mopub"}));
+}
+
+// Without a close after a failure to play the game would wait for ever, its time stopped: the
+// wrapper reports the recorded result itself after a few seconds. A close within them ends the
+// wait; a close that comes after it is still reported.
+TEST_F(MoPubAdManagerShowTest, AFailureToPlayWithoutACloseIsReportedAfterAFewSeconds) {
+    engine::log::LogCapture log;
+    LoadRewarded();
+    mopub.ShowRewardedVideo("rv", "WheelRewarded");
+    sdk->events.RewardedVideoFailedToPlay.Raise("rv", "decoder");
+    Step(MoPubAdManager::RewardedCloseAfterFailureTimeout - 0.5);
     EXPECT_TRUE(results.empty());
-    Step(1.5);
-    EXPECT_EQ(results, (std::vector<std::string>{"rv 3MoreKeys ERROR"})) << "no show confirmed";
-    EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "Rewarded video on rv did not report back; ERROR"));
+    Step(1);
+    EXPECT_EQ(results, (std::vector<std::string>{"rv WheelRewarded ERROR"}));
+    EXPECT_TRUE(log.Contains(engine::log::Level::Warning,
+                             "Rewarded video on rv failed to play and did not close; reported without the close"));
+    sdk->events.RewardedVideoClosed.Raise("rv");
+    EXPECT_EQ(results.back(), "rv WheelRewarded CLOSE") << "the late close is reported too";
 
     results.clear();
     LoadRewarded();
-    mopub.ShowRewardedVideo("rv", "WheelRewarded");
-    sdk->events.RewardedVideoShown.Raise("rv");
-    Step(60);
-    EXPECT_TRUE(results.empty()) << "a show that plays may take its time";
+    mopub.ShowRewardedVideo("rv", "RewardedChest");
     sdk->events.RewardedVideoFailedToPlay.Raise("rv", "decoder");
-    Step(MoPubAdManager::RewardedCloseAfterFailureTimeout + 0.5);
-    EXPECT_EQ(results, (std::vector<std::string>{"rv WheelRewarded ERROR"}))
-        << "failed to play and never closed";
+    Step(1);
     sdk->events.RewardedVideoClosed.Raise("rv");
-    EXPECT_EQ(results.size(), 1u) << "the late close is ignored";
+    Step(MoPubAdManager::RewardedCloseAfterFailureTimeout + 1);
+    EXPECT_EQ(results, (std::vector<std::string>{"rv RewardedChest ERROR"})) << "the close ended the wait";
 }
 
 TEST_F(MoPubAdManagerShowTest, ARestartDuringARewardedShowKeepsItsResult) {
     // A long ad can count as a new session, whose configuration apply restarts the ad layer.
     LoadRewarded();
     mopub.ShowRewardedVideo("rv", "3MoreKeys");
-    sdk->events.RewardedVideoShown.Raise("rv");
     mopub.Restart();
     sdk->events.RewardedVideoReceivedReward.Raise("rv", "coins", 5);
     sdk->events.RewardedVideoClosed.Raise("rv");
@@ -167,31 +182,39 @@ TEST_F(MoPubAdManagerShowTest, ARewardedShowWithoutAFillRecordSendsTheValuesOfAN
     EXPECT_EQ(tracking->TrackedEvents().at(0).EventToken(), "rv_shown");
 }
 
-TEST_F(MoPubAdManagerShowTest, ABannerIsBookedOnceItsImpressionArrivesWithOneWaitPerUnit) {
+// Each banner load waits for an impression to be applied to its fill record, without a time-out
+// and through restarts: two loads and two impressions book the banner twice, and an impression
+// that came just before a restart still books its load.
+TEST_F(MoPubAdManagerShowTest, EachBannerLoadIsBookedOnceAnImpressionArrives) {
+    const ImpressionData exact{"g", "Banner", 0.0025, "exact", "NetB"};
     mopub.RequestBanner("ban", AdPosition::BottomCenter, MaxAdSize::Width320Height50);
     std::vector<float> heights;
     engine::Subscription loaded =
         mopub.OnBannerLoadedEvent().Subscribe([&](std::string, float height) { heights.push_back(height); });
     sdk->events.AdLoaded.Raise("ban", 50);
     sdk->events.AdLoaded.Raise("ban", 50);  // a second load before the impression
-    Step(1);
+    Step(600);
     EXPECT_TRUE(analytics->EventsNamed("AD_BANNER_REQ_FILLED").empty()) << "waits for the impression";
-    sdk->events.ImpressionTracked.Raise("ban", ImpressionData{"g", "Banner", 0.0025, "exact", "NetB"});
+    sdk->events.ImpressionTracked.Raise("ban", exact);
     Step(1);
-    sdk->events.ImpressionTracked.Raise("ban", ImpressionData{"g", "Banner", 0.0025, "exact", "NetB"});
+    EXPECT_EQ(analytics->EventsNamed("AD_BANNER_REQ_FILLED").size(), 2u)
+        << "one impression books one load (design-event backend, then with parameters)";
+    sdk->events.ImpressionTracked.Raise("ban", exact);
     Step(1);
     const auto filled = analytics->EventsNamed("AD_BANNER_REQ_FILLED");
-    ASSERT_EQ(filled.size(), 2u)
-        << "one wait per unit: booked once (design-event backend, then with parameters)";
-    EXPECT_EQ(Param(filled[1].parameters, "EstValue"), "0.0025");
-    EXPECT_EQ(Param(filled[1].parameters, "Undisclosed"), "0");
+    ASSERT_EQ(filled.size(), 4u) << "two loads, two impressions: booked twice";
+    EXPECT_EQ(Param(filled[3].parameters, "EstValue"), "0.0025");
+    EXPECT_EQ(Param(filled[3].parameters, "Undisclosed"), "0");
     EXPECT_EQ(heights, (std::vector<float>{50, 50}));
-    EXPECT_DOUBLE_EQ(FirebaseUserProperties::QV_estLTV_ALL_DOUBLE(), 0.0025);
+    EXPECT_DOUBLE_EQ(FirebaseUserProperties::QV_estLTV_ALL_DOUBLE(), 0.005);
 
-    mopub.Restart();
-    sdk->events.ImpressionTracked.Raise("ban", ImpressionData{"g", "Banner", 0.0025, "exact", "NetB"});
+    sdk->events.AdLoaded.Raise("ban", 50);
+    sdk->events.ImpressionTracked.Raise("ban", exact);
+    mopub.Restart();  // in the same frame, before the wait looks again
+    sdk->events.ImpressionTracked.Raise("ban", exact);  // the reset record has no fill: ignored
     Step(1);
-    EXPECT_EQ(analytics->EventsNamed("AD_BANNER_REQ_FILLED").size(), 2u);
+    EXPECT_EQ(analytics->EventsNamed("AD_BANNER_REQ_FILLED").size(), 6u) << "the restart stopped no wait";
+    EXPECT_DOUBLE_EQ(FirebaseUserProperties::QV_estLTV_ALL_DOUBLE(), 0.0075);
 }
 
 }  // namespace

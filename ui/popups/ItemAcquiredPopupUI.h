@@ -8,10 +8,14 @@
 //   the video; with none loaded (or a show that answers false) the no-video toast and both
 //   buttons enabled again.
 // - Ad result for "GetRewardedItem": not paid: both enabled again; paid: GetRewardButtonClicked
-//   and trigger "Close" with both buttons kept disabled (a paid item cannot be declined after).
+//   and trigger "Close" with both buttons kept disabled.
 // - No-thanks press: both disabled, trigger "Close", analytics "UI_Button_Get_NoThanks",
 //   NoThanksButtonClicked.
 // - "ClosingFinished" raises PopupClosed.
+//
+// Choices: a paid result does not enable no-thanks before it closes the child. Enabled, a
+// no-thanks pressed during the closing animation would raise RewardedObjectNotClaimed after
+// RewardedObjectClaimed for the same item.
 //
 // Editor-set fields (scene builder code): the animator, the two buttons and the relay.
 

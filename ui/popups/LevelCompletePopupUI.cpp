@@ -121,12 +121,12 @@ void LevelCompletePopupUI::OnDoubleButtonClicked() {
 void LevelCompletePopupUI::OnRewardedAdWatched(const std::string& from, AdResult result) {
     if (from != kPlacement) return;
     auto* variant = _currentPopupObject.Get();
+    if (variant) variant->OnAfterDoubleButtonClicked(true, false);
     if (result != AdResult::REWARD) {
         if (variant) variant->OnAfterDoubleButtonClicked(true, true);
         return;
     }
     _adSubscription.Reset();
-    if (variant) variant->OnAfterDoubleButtonClicked(false, false);
     WatchRewardedButtonClicked.Raise();
     FillStep(true);
 }

@@ -14,9 +14,10 @@
 // Fill check: current >= required pauses the body's animation, hides the body and shows the child.
 // x2: analytics "UI_Button_Rewarded_x2" ("ItemNo", "Progression" = "current/required"), then the
 //   video "DoubleRewardPercentage"; no video (or a show that answers false): the toast and both
-//   buttons usable again. Its result: not paid: both usable again; paid: WatchRewardedButtonClicked
-//   and a second step that triggers "Close" at its end (no-thanks stays disabled: a paid double
-//   cannot be followed by a decline).
+//   buttons usable again. Its result, whatever it is, first enables no-thanks and disables x2;
+//   then not paid: both usable again; paid: WatchRewardedButtonClicked and a second step that
+//   triggers "Close" at its end. The step counts when it starts, so a no-thanks pressed during it
+//   closes the popup with the doubled meter.
 // Body no-thanks: NoThanksClicked. Body "ClosingFinished": UIManager::CloseCurrentPopup.
 // Child: paid get-reward raises RewardedObjectClaimed(GameConfig::GetRewardedItemAtLevel(
 //   RewardLevel)); its no-thanks RewardedObjectNotClaimed; its closing sets current = 0 and closes.

@@ -136,29 +136,45 @@ TEST(LevelCompletePercentage, TheTextIsTruncatedAndNeverPassesAHundred) {
     EXPECT_EQ(LevelCompletePopupVariantUI::Percentage(1.0f, 0), "100%");
 }
 
+// A paid double enables no-thanks and disables x2, then fills a second step that closes the popup;
+// a no-thanks pressed during that step closes it at once, with the meter already doubled.
 TEST_F(LevelCompletePopupTest, APaidDoubleFillsASecondStepClosesAndReportsTheFillAsAFraction) {
-    Start(0.25f);
-    Open();
-    world.StepSeconds(0.5);  // "OnEnableFinished": no-thanks usable
-    EXPECT_TRUE(Body().NoThanksButton()->Interactable());
-    Tap(*Body().DoubleRewardButton());
-    ASSERT_THAT(ads->shows, ::testing::ElementsAre("DoubleRewardPercentage"));
-    EXPECT_FALSE(Body().DoubleRewardButton()->Interactable());
-    EXPECT_FALSE(Body().NoThanksButton()->Interactable());
+    for (const bool declineDuringTheStep : {false, true}) {
+        SCOPED_TRACE(declineDuringTheStep ? "no-thanks during the step" : "left to close");
+        events.clear();
+        if (!ui) Start(0.25f);
+        engine::PlayerPrefs::SetFloat(std::string(CharacterData::GAINEDPERCENTAGEKEY), 0.25f);
+        Open();
+        world.StepSeconds(0.5);  // "OnEnableFinished": no-thanks usable
+        EXPECT_TRUE(Body().NoThanksButton()->Interactable());
+        Tap(*Body().DoubleRewardButton());
+        ASSERT_EQ(ads->shows.back(), "DoubleRewardPercentage");
+        EXPECT_FALSE(Body().DoubleRewardButton()->Interactable());
+        EXPECT_FALSE(Body().NoThanksButton()->Interactable());
 
-    ads->Deliver(AdResult::REWARD, "SomeOtherPlacement");  // not ours: ignored
-    EXPECT_TRUE(events.empty());
-    ads->Deliver(AdResult::REWARD, "DoubleRewardPercentage");
-    EXPECT_THAT(events, ::testing::ElementsAre("Watched"));
-    // A paid double cannot be declined afterwards: no-thanks stays off during the closing fill.
-    EXPECT_FALSE(Body().NoThanksButton()->Interactable());
-    Tap(*Body().NoThanksButton());
-    world.StepSeconds(1.0);
-    EXPECT_EQ(Percentage(), "75%");
-    world.StepSeconds(1.0);  // "Close", then "ClosingFinished"
-    EXPECT_FALSE(IsOpen());
-    EXPECT_THAT(events, ::testing::ElementsAre("Watched", "Close", "Next", "Fill:" + std::to_string(0.75f)));
-    EXPECT_FALSE(popup->CurrentPopupObject());
+        ads->Deliver(AdResult::REWARD, "SomeOtherPlacement");  // not ours: ignored
+        EXPECT_TRUE(events.empty());
+        EXPECT_FALSE(Body().NoThanksButton()->Interactable());
+        ads->Deliver(AdResult::REWARD, "DoubleRewardPercentage");
+        EXPECT_THAT(events, ::testing::ElementsAre("Watched"));
+        EXPECT_TRUE(Body().NoThanksButton()->Interactable());
+        EXPECT_FALSE(Body().DoubleRewardButton()->Interactable());
+        if (declineDuringTheStep) {
+            Tap(*Body().NoThanksButton());
+            world.StepSeconds(1.0);
+            EXPECT_FALSE(IsOpen());
+            EXPECT_THAT(events, ::testing::ElementsAre("Watched", "NoThanks", "Close", "Next",
+                                                       "Fill:" + std::to_string(0.75f)));
+        } else {
+            world.StepSeconds(1.0);
+            EXPECT_EQ(Percentage(), "75%");
+            world.StepSeconds(1.0);  // "Close", then "ClosingFinished"
+            EXPECT_FALSE(IsOpen());
+            EXPECT_THAT(events,
+                        ::testing::ElementsAre("Watched", "Close", "Next", "Fill:" + std::to_string(0.75f)));
+        }
+        EXPECT_FALSE(popup->CurrentPopupObject());
+    }
 }
 
 TEST_F(LevelCompletePopupTest, AnUnpaidOrMissingVideoLeavesBothButtonsUsable) {

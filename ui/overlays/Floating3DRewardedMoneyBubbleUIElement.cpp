@@ -52,7 +52,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
 
 void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::string&, const std::string& from,
                                                                  AdResult result) {
-    if (result == AdResult::REWARD && from == Placement() && _blocked) {
+    if (result == AdResult::REWARD && from == Placement()) {
         if (_animator) _animator->SetTrigger("Pop");
         SetCollidersEnabled(false);
         _adSubscription.Reset();  // paid once: a repeated result must not pay again

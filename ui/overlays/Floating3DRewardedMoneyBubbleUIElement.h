@@ -12,7 +12,8 @@
 //   name.
 // - Ad result: REWARD for this placement: trigger "Pop", colliders off, RewardedWatched; the
 //   balloon stays blocked and stops listening (a repeated result cannot pay twice). Any other
-//   result, or a result for another placement, unblocks it without popping.
+//   result, or a result for another placement, unblocks it without popping; the balloon's own
+//   video still pays when its REWARD comes after that.
 // - The pop animation's end event (the relay's non-parameter event) closes the overlay of
 //   MoneyBubbleType() through the UI root's switchboard.
 // - Arriving at an edge (edge mode) plays "Hit".

@@ -201,6 +201,24 @@ TEST_F(FloatingBalloonsTest, AWaitingBalloonIgnoresTapsAndAnUnpaidOrForeignResul
     EXPECT_TRUE(ui->IsOverlayOpen(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI));
 }
 
+// Another offer's result unblocks a waiting balloon without popping it; the balloon's own REWARD
+// that follows still pays its 500, once, and pops it.
+TEST_F(FloatingBalloonsTest, ItsOwnRewardPaysOnceEvenAfterAForeignResultUnblockedIt) {
+    std::vector<int> paid;
+    Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(
+        ui->gameObject(), [&](int amount, bool, FeedbackType) { paid.push_back(amount); });
+    auto& balloon = OpenMoneyBalloon(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    Tap(balloon);
+    ads->Deliver(AdResult::REWARD, "SomeOtherPlacement");
+    EXPECT_FALSE(balloon.IsBlocked());
+    EXPECT_TRUE(paid.empty());
+    ads->Deliver(AdResult::REWARD, balloon.Placement());
+    ads->Deliver(AdResult::REWARD, balloon.Placement());  // a repeated result pays nothing more
+    EXPECT_EQ(paid, (std::vector<int>{500}));
+    world.StepSeconds(0.6);  // the pop animation ends
+    EXPECT_FALSE(ui->IsOverlayOpen(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI));
+}
+
 TEST_F(FloatingBalloonsTest, WithoutAVideoATapShowsTheToastAndTheBalloonStaysTappable) {
     ads->loaded = false;
     auto& balloon = OpenMoneyBalloon(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/config/LevelIDs.h"
 #include "core/game/GameManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -65,14 +67,28 @@ void MiniGameSystemManager::OnLevelDataLoaded() {
 }
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel) {
-    engine::Prefab found;  // a copy: the take-down below raises events
-    for (const MiniGameTemplate& entry : _miniGamePrefabs) {
-        if (entry.kind == type && entry.prefab) {
-            found = entry.prefab;
+    // The templates listed for `type` are built in list order under an inactive holder, where
+    // nothing in them wakes; the first whose MiniGameManager plays `type` is the one, and one
+    // listed under a kind it does not play is dropped without ever having run.
+    engine::GameObject& holder = engine::GameObject::Create("[mini-game template]");
+    holder.SetActive(false);
+    engine::Ref<MiniGameManager> found;
+    const std::vector<MiniGameTemplate> templates = _miniGamePrefabs;  // building may run any code
+    for (const MiniGameTemplate& entry : templates) {
+        if (entry.kind != type || !entry.prefab) continue;
+        engine::GameObject& candidate = entry.prefab.Instantiate(&holder.transform(), true);
+        auto* miniGame = candidate.GetComponent<MiniGameManager>();
+        if (miniGame && miniGame->GameType() == type) {
+            found = engine::Ref<MiniGameManager>(miniGame);
             break;
         }
+        engine::log::Error(
+            "MiniGameSystemManager: the template \"{}\" listed for {} has no MiniGameManager of that kind; "
+            "skipped",
+            entry.prefab.Name(), ToString(type));
     }
     if (!found) {
+        engine::Object::Destroy(holder);
         engine::log::Error("MiniGameSystemManager: no mini-game template for {}", ToString(type));
         return;
     }
@@ -83,15 +99,14 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
         DisposeMiniGame(false, true);
     }
 
-    engine::GameObject& instance = found.Instantiate(&transform(), true);
-    auto* miniGame = instance.GetComponent<MiniGameManager>();
-    if (!miniGame || miniGame->GameType() != type) {
-        engine::log::Error(
-            "MiniGameSystemManager: the template \"{}\" listed for {} has no MiniGameManager of that kind",
-            found.Name(), ToString(type));
-        engine::Object::Destroy(instance);
-        return;
+    MiniGameManager* miniGame = found.Get();
+    if (!miniGame) return;  // the take-down destroyed it: nothing to start
+    {
+        // Wakes it as an instantiation under the host would: in execution order.
+        engine::World::WakeBatch batch;
+        miniGame->transform().SetParent(&transform(), true);
     }
+    engine::Object::Destroy(holder);
 
     OpenLightAndShadowSettingsOverridedPrefab(*miniGame);
     CurrentMiniGameManager = engine::Ref<MiniGameManager>(miniGame);

@@ -32,8 +32,9 @@
 //   the one that will shine.
 // - Parameters of the mini-game that repeat one of the host's three analytics keys are logged
 //   and skipped; the host's values stand.
-// - A kind without a template is logged as an error and nothing is started; so is a template
-//   listed under a kind its MiniGameManager does not play.
+// - A kind without a template is logged as an error and nothing is started. A template listed
+//   under a kind its MiniGameManager does not play is logged and skipped (built, never woken),
+//   and the next template listed for the kind is tried.
 // - The snapshot camera copies the mini-game camera's pose, clear flags, background colour,
 //   culling mask without the "UI" layer, projection (orthographic flag and size, field of view)
 //   and clip planes, so the frozen picture is the picture the player saw.

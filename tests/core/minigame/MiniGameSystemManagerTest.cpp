@@ -271,11 +271,46 @@ TEST_F(MiniGameHost, AKindWithoutTemplateIsLoggedAndNothingStarts) {
     EXPECT_TRUE(trace->empty());
 }
 
-TEST_F(MiniGameHost, ATemplateListedUnderAnotherKindIsLoggedAndNothingStarts) {
+// Writes its wake-up into a trace.
+class WakeProbe final : public engine::Component {
+public:
+    std::shared_ptr<Trace> trace;
+
+protected:
+    void Awake() override { trace->push_back("Awake"); }
+};
+
+// A glass-cleaning template listed under the toilet kind, its root left active, so that anything
+// that wakes it shows in `trace`.
+MiniGameTemplate GlassListedAsToilet(std::shared_ptr<Trace> trace) {
+    return {kToilet, engine::Prefab("Glass", [trace](engine::GameObject& root) {
+                auto& miniGame = root.AddComponent<FakeMiniGame>();
+                miniGame.SetGameType(MiniGameTypes::GlassCleaning);
+                miniGame.trace = trace;
+                root.AddComponent<WakeProbe>().trace = trace;
+            })};
+}
+
+TEST_F(MiniGameHost, ATemplateListedUnderAnotherKindIsSkippedUnwokenForTheNextOfTheKind) {
     engine::log::LogCapture logs;
-    StartLevel({{kToilet, FakeTemplate("Glass", MiniGameTypes::GlassCleaning, trace)}}, kToilet);
+    auto glass = std::make_shared<Trace>();
+    StartLevel({GlassListedAsToilet(glass), FakeListed("Toilet", kToilet, trace)});
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->gameObject().Name(), "Toilet");
+    EXPECT_EQ(Current()->transform().Parent(), &host->transform());
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Error,
+                              "the template \"Glass\" listed for ToiletCleaning has no MiniGameManager of that kind"));
+    world.Step();
+    EXPECT_TRUE(glass->empty()) << "never woken";
+}
+
+TEST_F(MiniGameHost, WithOnlyATemplateListedUnderAnotherKindNothingStarts) {
+    engine::log::LogCapture logs;
+    StartLevel({GlassListedAsToilet(trace)}, kToilet);
     EXPECT_FALSE(MiniGameSystemManager::CurrentMiniGameManager);
     EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no MiniGameManager of that kind"));
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Error, "no mini-game template for ToiletCleaning"));
+    world.Step();
     EXPECT_TRUE(trace->empty());
 }
 

@@ -13,9 +13,11 @@
 //   of the frame, so the body may be the one whose button callback is running).
 //
 // Design choices:
-// - An open parameter that is neither empty nor a template, or a template whose root has no
-//   RewardedOptionPopupVariantUI, is logged as an error; the default template is used instead
-//   (for a bad body, the instance is destroyed and nothing shows on the popup).
+// - An open parameter that is neither empty nor a template is logged as an error and the
+//   default template is used instead.
+// - A template (the given one or the default) whose root has no RewardedOptionPopupVariantUI is
+//   logged as an error; its instance is destroyed and the popup opens without a body. There is
+//   no fall-back to the default template for it.
 //
 // Editor-set fields (scene builder code): the default template (SetDefaultPrefab) and the
 // popup's own type and input blocker (PopupUI).

@@ -11,6 +11,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/level/LevelManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/log/LogCapture.h"
@@ -138,6 +139,17 @@ TEST_F(SecondChancePopupTest, ABadOpenParameterIsLoggedAndTheDefaultBodyShows) {
     Open(std::string("not a template"));
     EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "not a template"));
     EXPECT_TRUE(popup->CurrentPopupObject());
+}
+
+// A template without the body component is not replaced by the default one: the popup opens
+// without a body.
+TEST_F(SecondChancePopupTest, AGivenTemplateWithoutABodyIsLoggedAndNoBodyShows) {
+    engine::log::LogCapture capture;
+    Open(engine::Prefab("Bare", [](engine::GameObject&) {}));
+    EXPECT_TRUE(capture.Contains(engine::log::Level::Error,
+                                 "the template \"Bare\" has no RewardedOptionPopupVariantUI"));
+    EXPECT_FALSE(popup->CurrentPopupObject());
+    EXPECT_TRUE(IsOpen());
 }
 
 }  // namespace

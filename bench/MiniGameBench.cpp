@@ -25,6 +25,9 @@
 #include "tests/support/minigames/BrushingDishesPlayer.h"
 #include "tests/support/minigames/GlassCleaningPlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
+#include "tests/support/minigames/MallCleaningPlayer.h"
+#include "tests/support/minigames/MopUpPlayer.h"
+#include "tests/support/minigames/PoolCleaningPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -83,6 +86,10 @@ std::vector<Case> Cases() {
         {"BrushingDishes_Pa", {Ea, Pa}, Make<game::test::BrushingDishesPlayer>()},
         {"BrushingDishes_Pb", {Ea, Pb}, Make<game::test::BrushingDishesPlayer>()},
         {"GlassCleaning_Da", {Ea, Da}, Make<game::test::GlassCleaningPlayer>()},
+        {"MopUp_Va", {Ea, Va}, Make<game::test::MopUpPlayer>()},
+        {"MallCleaning_ACa", {Ea, ACa}, Make<game::test::MallCleaningPlayer>()},
+        {"PoolCleaning_Ia", {Ea, Ia}, Make<game::test::PoolCleaningPlayer>()},
+        {"PoolCleaning_Ic", {Ea, Ic}, Make<game::test::PoolCleaningPlayer>()},
     };
 }
 

@@ -10,6 +10,9 @@
 #include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
 #include "minigames/steerwheelclean/SteerWheelCleanScene.h"
+#include "minigames/mallcleaning/MallCleaningScene.h"
+#include "minigames/mopup/MopUpScene.h"
+#include "minigames/poolcleaning/PoolCleaningScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 
@@ -30,6 +33,9 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::SteerWheelClean, &steerwheelclean::MakeSteerWheelCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::BrushingDishes, &brushingdishes::MakeBrushingDishesPrefab);
     MiniGameCatalog::Register(MiniGameTypes::GlassCleaning, &glasscleaning::MakeGlassCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::MopUp, &mopup::MakeMopUpPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::MallCleaning, &mallcleaning::MakeMallCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::PoolCleaning, &poolcleaning::MakePoolCleaningPrefab);
 }
 
 }  // namespace game::minigames

@@ -35,6 +35,7 @@
 #include "tests/support/minigames/SteerWheelCleanPlayer.h"
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
+#include "tests/support/minigames/WashingDishesPlayer.h"
 
 namespace {
 
@@ -90,6 +91,8 @@ std::vector<Case> Cases() {
         {"MallCleaning_ACa", {Ea, ACa}, Make<game::test::MallCleaningPlayer>()},
         {"PoolCleaning_Ia", {Ea, Ia}, Make<game::test::PoolCleaningPlayer>()},
         {"PoolCleaning_Ic", {Ea, Ic}, Make<game::test::PoolCleaningPlayer>()},
+        {"WashingDishes_Xa", {Ea, Xa}, Make<game::test::WashingDishesPlayer>()},
+        {"WashingDishes_Xb", {Ea, Xb}, Make<game::test::WashingDishesPlayer>()},
     };
 }
 

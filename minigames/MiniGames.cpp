@@ -15,6 +15,7 @@
 #include "minigames/poolcleaning/PoolCleaningScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
+#include "minigames/washingdishes/WashingDishesScene.h"
 
 namespace game::minigames {
 
@@ -36,6 +37,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::MopUp, &mopup::MakeMopUpPrefab);
     MiniGameCatalog::Register(MiniGameTypes::MallCleaning, &mallcleaning::MakeMallCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::PoolCleaning, &poolcleaning::MakePoolCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::WashingDishes, &washingdishes::MakeWashingDishesPrefab);
 }
 
 }  // namespace game::minigames

@@ -28,6 +28,7 @@
 #include "tests/support/minigames/MallCleaningPlayer.h"
 #include "tests/support/minigames/MopUpPlayer.h"
 #include "tests/support/minigames/PoolCleaningPlayer.h"
+#include "tests/support/minigames/MirethPurlowPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -93,6 +94,7 @@ std::vector<Case> Cases() {
         {"PoolCleaning_Ic", {Ea, Ic}, Make<game::test::PoolCleaningPlayer>()},
         {"WashingDishes_Xa", {Ea, Xa}, Make<game::test::WashingDishesPlayer>()},
         {"WashingDishes_Xb", {Ea, Xb}, Make<game::test::WashingDishesPlayer>()},
+        {"MirethPurlow_AFa", {Ea, AFa}, Make<game::test::MirethPurlowPlayer>()},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "minigames/brushingdishes/BrushingDishesScene.h"
 #include "minigames/glasscleaning/GlassCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
+#include "minigames/mirethpurlow/MirethPurlowScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
@@ -38,6 +39,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::MallCleaning, &mallcleaning::MakeMallCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::PoolCleaning, &poolcleaning::MakePoolCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::WashingDishes, &washingdishes::MakeWashingDishesPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::MirethPurlow, &mirethpurlow::MakeMirethPurlowPrefab);
 }
 
 }  // namespace game::minigames

@@ -29,6 +29,7 @@
 #include "tests/support/minigames/MopUpPlayer.h"
 #include "tests/support/minigames/PoolCleaningPlayer.h"
 #include "tests/support/minigames/MirethPurlowPlayer.h"
+#include "tests/support/minigames/KeyboardCleaningPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -95,6 +96,9 @@ std::vector<Case> Cases() {
         {"WashingDishes_Xa", {Ea, Xa}, Make<game::test::WashingDishesPlayer>()},
         {"WashingDishes_Xb", {Ea, Xb}, Make<game::test::WashingDishesPlayer>()},
         {"MirethPurlow_AFa", {Ea, AFa}, Make<game::test::MirethPurlowPlayer>()},
+        {"KeyboardCleaning_Fa", {Ea, Fa}, Make<game::test::KeyboardCleaningPlayer>()},
+        {"KeyboardCleaning_Fb", {Ea, Fb}, Make<game::test::KeyboardCleaningPlayer>()},
+        {"KeyboardCleaning_Fc", {Ea, Fc}, Make<game::test::KeyboardCleaningPlayer>()},
     };
 }
 

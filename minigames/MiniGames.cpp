@@ -7,6 +7,7 @@
 #include "minigames/glasscleaning/GlassCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/mirethpurlow/MirethPurlowScene.h"
+#include "minigames/keyboardcleaning/KeyboardCleaningScene.h"
 #include "minigames/pumpthesink/PumpTheSinkScene.h"
 #include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
@@ -40,6 +41,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::PoolCleaning, &poolcleaning::MakePoolCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::WashingDishes, &washingdishes::MakeWashingDishesPrefab);
     MiniGameCatalog::Register(MiniGameTypes::MirethPurlow, &mirethpurlow::MakeMirethPurlowPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::KeyboardCleaning, &keyboardcleaning::MakeKeyboardCleaningPrefab);
 }
 
 }  // namespace game::minigames

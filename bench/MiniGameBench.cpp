@@ -20,6 +20,7 @@
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/CarpetGamePlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -99,6 +100,9 @@ std::vector<Case> Cases() {
         {"KeyboardCleaning_Fa", {Ea, Fa}, Make<game::test::KeyboardCleaningPlayer>()},
         {"KeyboardCleaning_Fb", {Ea, Fb}, Make<game::test::KeyboardCleaningPlayer>()},
         {"KeyboardCleaning_Fc", {Ea, Fc}, Make<game::test::KeyboardCleaningPlayer>()},
+        {"CarpetGame_Ea", {Na, Ea}, Make<game::test::CarpetGamePlayer>()},
+        {"CarpetGame_Eb", {Na, Eb}, Make<game::test::CarpetGamePlayer>()},
+        {"CarpetGame_Ec", {Na, Ec}, Make<game::test::CarpetGamePlayer>()},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "core/minigame/MiniGameCatalog.h"
+#include "minigames/carpetgame/CarpetGameScene.h"
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
@@ -42,6 +43,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::WashingDishes, &washingdishes::MakeWashingDishesPrefab);
     MiniGameCatalog::Register(MiniGameTypes::MirethPurlow, &mirethpurlow::MakeMirethPurlowPrefab);
     MiniGameCatalog::Register(MiniGameTypes::KeyboardCleaning, &keyboardcleaning::MakeKeyboardCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::CarpetGame, &carpetgame::MakeCarpetGamePrefab);
 }
 
 }  // namespace game::minigames

@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Application.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 #include "ui/manager/UIManager.h"
 #include "ui/popups/LevelEndPopupUI.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -64,7 +65,7 @@ TEST(GameManagerStartUp, TheFirstLevelStartsInsideTheWakeAfterTheOtherManagersIn
 
 TEST(GameManagerStartUp, ItIsTheFirstSubscriberOfTheCompletionSoThePopupOpensBeforeTheBanking) {
     TempDataDirectory dir;
-    GameTestWorld game(dir.Path());
+    GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
     std::vector<int> savedLevelAtPopupOpen;
     LevelEndPopupUI::OnLevelEndPopUpOpen.Subscribe(engine::GameObject::Create("Observer"), [&] {
         savedLevelAtPopupOpen.push_back(GameDataManager::CurrentLevel());

@@ -6,6 +6,7 @@
 #include "core/minigame/MiniGameManager.h"
 #include "engine/time/Engine.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 #include "ui/FeedbackType.h"
 
 namespace game::test {
@@ -16,7 +17,7 @@ namespace {
 TEST(LevelLoop, AFreshInstallPlaysLevelOneMovesOnAndARestartKeepsProgressAndMoney) {
     TempDataDirectory dir;
     {
-        GameTestWorld game(dir.Path());
+        GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
         // Started inside GameManager's wake: no frame has run yet.
         EXPECT_EQ(game.GetEngine().GetTime().frameCount, 0);
         ASSERT_TRUE(GameTestWorld::CurrentMiniGame());
@@ -60,7 +61,7 @@ TEST(LevelLoop, AFreshInstallPlaysLevelOneMovesOnAndARestartKeepsProgressAndMone
 // parameters in order, and the funnel event derived from it, in the event backend's JSON lines.
 TEST(LevelLoop, AFinishedLevelLeavesItsEventAndItsFunnelEventInTheBackendFiles) {
     TempDataDirectory dir;
-    GameTestWorld game(dir.Path());
+    GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
     game.Step(2);
     ASSERT_TRUE(game.TapTemplateTarget());
     ASSERT_TRUE(game.RunUntilLevelEndPopupShows());

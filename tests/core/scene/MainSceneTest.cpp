@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 
 namespace game::test {
 namespace {
@@ -88,7 +89,7 @@ TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKi
 
 TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {
     TempDataDirectory dir;
-    GameTestWorld game(dir.Path());
+    GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
 
     const engine::Ref<engine::Light> sun = MiniGameSystemManager::DefaultRenderSettings->Sun;
     ASSERT_TRUE(sun);

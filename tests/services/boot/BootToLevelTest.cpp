@@ -16,6 +16,7 @@
 #include "services/root/SessionCounter.h"
 #include "tests/remoteconfig/support/LoopbackConfigServer.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 
 namespace game::test {
 namespace {
@@ -37,7 +38,8 @@ protected:
 
 TEST_F(BootToLevelTest, FromTheBootSceneToTheFirstLevelRunningOnTheFetchedTuning) {
     WriteConfig(config, "cfg_1", 7, 20);
-    GameTestWorld game(dir.Path(), GameTestWorld::FromBootScene{.remoteConfigSource = config.string()});
+    GameTestWorld game(dir.Path(), GameTestWorld::FromBootScene{.beforeBoot = PlayFirstLevelsOnTheTemplateStage,
+                                                                .remoteConfigSource = config.string()});
     EXPECT_FALSE(GameTestWorld::MainSceneLoaded()) << "the main scene waits for the first fetch";
 
     ASSERT_TRUE(game.RunUntilMainSceneLoaded(3.0));

@@ -10,6 +10,7 @@
 #include "core/game/GameManager.h"
 #include "engine/input/InputSimulator.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 #include "tests/ui/offers/ScriptedAds.h"
 #include "ui/manager/UIManager.h"
 #include "ui/overlays/Floating3DItemOverlayUIsHandler.h"
@@ -35,7 +36,7 @@ void TapBalloon(GameTestWorld& game, engine::InputSimulator& input) {
 
 TEST(MoneyBalloonLevel, ATappedBalloonPaysFiveHundredAfterARewardedAdAndTheLevelGoesOn) {
     TempDataDirectory dir;
-    GameTestWorld game(dir.Path());
+    GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
     const auto ads = ScriptedAds::Install();
     engine::InputSimulator input;
     ASSERT_TRUE(GameConfig::CanGameShowPrimaryMoneyBubble("E"));
@@ -63,7 +64,7 @@ TEST(MoneyBalloonLevel, ATappedBalloonPaysFiveHundredAfterARewardedAdAndTheLevel
 
 TEST(MoneyBalloonLevel, AnUntappedBalloonClosesWithTheMiniGame) {
     TempDataDirectory dir;
-    GameTestWorld game(dir.Path());
+    GameTestWorld game(dir.Path(), PlayFirstLevelsOnTheTemplateStage);
     const auto ads = ScriptedAds::Install();
     ASSERT_TRUE(game.RunUntil([] { return GameManager::UIManager()->IsOverlayOpen(kPrimary); }));
     game.Step(3);

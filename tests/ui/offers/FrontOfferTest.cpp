@@ -21,6 +21,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/game/TemplateStageLevels.h"
 #include "tests/ui/offers/ScriptedAds.h"
 #include "ui/manager/UIManager.h"
 #include "ui/offers/RewardedOfferBuilder.h"
@@ -77,7 +78,11 @@ engine::Prefab OfferingTemplate(MiniGameTypes kind) {
 class FrontOfferTest : public ::testing::Test {
 protected:
     // Level 1 asks for the item-pop offer (kind 1), level 2 for the gift box (kind 2).
-    FrontOfferTest() : game(dir.Path(), [] { GameConfig::SetFrontMicroGameOrder({1, 2}); }) {
+    FrontOfferTest()
+        : game(dir.Path(), [] {
+              PlayFirstLevelsOnTheTemplateStage();
+              GameConfig::SetFrontMicroGameOrder({1, 2});
+          }) {
         OfferingMiniGame::toolsApplied.clear();
         OfferingMiniGame::playsStarted = 0;
         kind = GameTestWorld::CurrentMiniGame()->GameType();

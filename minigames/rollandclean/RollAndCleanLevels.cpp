@@ -152,7 +152,7 @@ void StageFloor(ObjectBuilder& level) {
         const float c = std::cos(angle / 57.29578f), s = std::sin(angle / 57.29578f);
         b.At({0.0f, kStageTop * 0.5f - 0.1f * c, (kRampStartZ + kRampEndZ) * 0.5f + 0.1f * s})
             .Euler({-angle, 0.0f, 0.0f})
-            .Apply(stage::Shape(P::Box(size), stageColor, 0.2f))
+            .Apply(stage::Shape(P::Box(size), Color(0.97f, 0.84f, 0.66f), 0.2f))
             .Apply(Ground(size));
     });
     level.Child("Stage", [&](ObjectBuilder& b) {

@@ -51,14 +51,13 @@ const AdRequestData* MoPubAdManager::Find(const Records& records, const std::str
 void MoPubAdManager::Initialize(engine::Component& host, const std::string& anyAdUnitId,
                                 bool isConsentGiven) {
     const AdditionalNetworkConfig ids = NetworkIds();
-    if (!ids.IronSourceAppKeyAndroid.empty() && !_demandOnlyNetworkStarted) {
-        _demandOnlyNetworkStarted = true;
-        _sdk->StartDemandOnlyNetwork(ids.IronSourceAppKeyAndroid);
-    }
+    if (!ids.IronSourceAppKeyAndroid.empty()) _sdk->StartDemandOnlyNetwork(ids.IronSourceAppKeyAndroid);
     container = engine::Ref<engine::Component>(host);
     if (!_isInitCalled) {
         if (_sdk->IsSdkInitialized()) {
-            engine::log::Warn("Mopub already initialized");
+            // Said on the first call after the start; the calls after it stay silent.
+            if (!_startedWarned) engine::log::Warn("Mopub already initialized");
+            _startedWarned = true;
             return;
         }
         _isInitCalled = true;

@@ -8,9 +8,9 @@
 // legitimate interest allowed, and the mediated networks (the built-in one with "npa" "0" when
 // consent was given, "1" otherwise; then the adapters whose ids are set in the root's
 // AdditionalNetworkConfig). A call while a start is outstanding waits for it and then only warns
-// "Mopub already initialized"; a call once the SDK runs warns at once. A null-like (empty) unit id
-// warns "AnyAdUnitId is null" and starts nothing. The second ad network (IronSourceAppKeyAndroid)
-// is started in demand-only mode once per run.
+// "Mopub already initialized"; the first call once the SDK runs warns at once, later ones say
+// nothing. A null-like (empty) unit id warns "AnyAdUnitId is null" and starts nothing. The second
+// ad network (IronSourceAppKeyAndroid) is started in demand-only mode on every call.
 //
 // Requests. Interstitial and rewarded units run one request routine each (a task on the
 // container): wait until the format's gap since the last request of that format (any unit) has
@@ -211,7 +211,7 @@ private:
 
     std::shared_ptr<IAdMediationSdk> _sdk;
     engine::Ref<engine::Component> container;
-    bool _demandOnlyNetworkStarted = false;
+    bool _startedWarned = false;
     float _lastRewardedRequestStartTime = -999999;
     float _lastInterstitialRequestStartTime = -999999;
     bool _isInitCalled = false;

@@ -15,7 +15,7 @@ namespace {
 
 using MoPubAdManagerRequestTest = MediationFixture;
 
-TEST_F(MoPubAdManagerRequestTest, StartsTheSdkOncePerRunWhateverTheLaterCallsSay) {
+TEST_F(MoPubAdManagerRequestTest, StartsTheSdkOncePerRunAndTheSecondNetworkOnEveryCall) {
     Qarvel& root = Qarvel::CreateServicesRoot();
     root.AdditionalNetworkConfig.IronSourceAppKeyAndroid = "iron-key";
     root.AdditionalNetworkConfig.PangleAppIdAndroid = "pangle-id";
@@ -46,10 +46,19 @@ TEST_F(MoPubAdManagerRequestTest, StartsTheSdkOncePerRunWhateverTheLaterCallsSay
     EXPECT_TRUE(log.Contains(engine::log::Level::Warning, "Mopub already initialized"))
         << "the waiting call warns once the start is done";
 
-    wrapper.Initialize(host, "rv", true);  // after the start: warns at once, arms nothing
+    {
+        engine::log::LogCapture first;
+        wrapper.Initialize(host, "rv", true);  // the first call after the start: warns at once
+        EXPECT_TRUE(first.Contains(engine::log::Level::Warning, "Mopub already initialized"));
+    }
+    engine::log::LogCapture later;
+    wrapper.Initialize(host, "rv", true);
+    world.Step(3);
+    EXPECT_FALSE(later.Contains(engine::log::Level::Warning, "Mopub already initialized"))
+        << "said once, on the first call after the start";
     EXPECT_EQ(fresh->starts.size(), 1u);
-    EXPECT_EQ(fresh->CallsStartingWith("DemandOnly"), (std::vector<std::string>{"DemandOnly iron-key"}))
-        << "the second network starts once per run";
+    EXPECT_EQ(fresh->CallsStartingWith("DemandOnly"), std::vector<std::string>(4, "DemandOnly iron-key"))
+        << "the second network starts on every call";
 }
 
 TEST_F(MoPubAdManagerRequestTest, AStartWithoutAUnitIdWarnsAndALaterOneStillStarts) {

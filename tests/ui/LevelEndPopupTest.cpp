@@ -4,6 +4,7 @@
 #include "ui/popups/LevelEndPopupUI.h"
 
 #include <any>
+#include <functional>
 #include <vector>
 
 #include "engine/log/LogCapture.h"
@@ -119,15 +120,48 @@ TEST_F(LevelEndPopupTest, TheMoveOnWaitsOneSecondOfScaledTimeAfterTheFirstOpenin
     EXPECT_EQ(*nextLevel, 1);
 }
 
-TEST_F(LevelEndPopupTest, APendingMoveOnDiesWithTheShowingThatScheduledIt) {
+TEST_F(LevelEndPopupTest, APendingMoveOnStillMovesOnOnceWhateverClosesThePopup) {
+    // Closed, replaced by another popup, or closed and reopened as the same type half-way through
+    // the second: the next level is still asked for once, on time, and a reopened showing is not
+    // moved on a second time.
+    struct Case {
+        const char* name;
+        std::function<void(UIManager&)> close;
+    };
+    const Case cases[] = {
+        {"closed", [](UIManager& ui) { ui.CloseCurrentPopup(); }},
+        {"replaced", [](UIManager& ui) { ui.ChangeToPopup(PopupTypes::LevelCompletePopup, true); }},
+        {"reopened", [](UIManager& ui) { ui.ChangeToPopup(PopupTypes::LevelEndPopup, Completion(true)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *nextLevel = 0;
+        ui->ChangeToPopup(PopupTypes::LevelEndPopup, Completion(true));
+        world.StepSeconds(kLevelEndOpeningSeconds + 0.05);
+        world.StepSeconds(0.5);
+
+        c.close(*ui);
+        EXPECT_NEAR(SecondsUntil(LevelEndPopupUI::NextLevelClicked), 0.45, 0.03);
+        world.StepSeconds(kLevelEndOpeningSeconds + 2.0);
+        EXPECT_EQ(*nextLevel, 1);
+        ui->CloseCurrentPopup();
+        world.StepSeconds(0.5);
+    }
+}
+
+TEST_F(LevelEndPopupTest, AMoveOnWhileClosedLeavesTheNextShowingToOpenAndMoveOnAsUsual) {
     ui->ChangeToPopup(PopupTypes::LevelEndPopup, Completion(true));
     world.StepSeconds(kLevelEndOpeningSeconds + 0.05);
-    world.StepSeconds(0.5);
+    ui->CloseCurrentPopup();
+    world.StepSeconds(1.5);
+    ASSERT_EQ(*nextLevel, 1);
 
-    ui->ChangeToPopup(PopupTypes::LevelEndPopup, Completion(true));  // closes and reopens it
-    const double moveOn = SecondsUntil(LevelEndPopupUI::NextLevelClicked);
-    EXPECT_NEAR(moveOn, kLevelEndOpeningSeconds + LevelEndPopupUI::kMoveOnDelaySeconds, 0.03);
-    EXPECT_EQ(*nextLevel, 1);
+    ui->ChangeToPopup(PopupTypes::LevelEndPopup, Completion(true));
+    world.StepSeconds(kLevelEndOpeningSeconds - 0.05);
+    EXPECT_TRUE(Popup().IsOpen()) << "no closing trigger was left on the hidden animator";
+    EXPECT_NEAR(SecondsUntil(LevelEndPopupUI::NextLevelClicked), LevelEndPopupUI::kMoveOnDelaySeconds + 0.05,
+                0.03);
+    EXPECT_EQ(*nextLevel, 2);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void LevelEndPopupUI::OnAfterOpen(const std::any& parameters) {
 }
 
 void LevelEndPopupUI::OnBeforeClose() {
-    _moveOnCall.Cancel(false);
+    // A pending move-on is kept: whatever closes the popup, the next level still loads.
 }
 
 void LevelEndPopupUI::OnAfterClose() {
@@ -70,7 +70,9 @@ void LevelEndPopupUI::OnAnimEvent(const std::string& key) {
 void LevelEndPopupUI::MoveOn() {
     if (!_clickEnabled) return;
     _clickEnabled = false;
-    if (auto* animator = _levelEndAnimator.Get()) animator->SetTrigger("End");
+    // Only an open popup plays its closing: a trigger set on the hidden animator would be kept
+    // and close the next showing as soon as it opens.
+    if (auto* animator = _levelEndAnimator.Get(); animator && IsOpen()) animator->SetTrigger("End");
     NextLevelClicked.Raise();
 }
 

@@ -18,10 +18,11 @@
 // popup still moves on, so a bad caller cannot leave the game stuck on this popup.
 //
 // Design choices:
-// - A move-on that is pending when the popup closes is cancelled (a close and reopen within the
-//   second, e.g. ChangeToPopup of this same type, must not let the old call move the new showing
-//   on early); while one is pending a second "OpeningFinished" schedules nothing more, so the
-//   move-on still comes 1 s after the first.
+// - A move-on that is pending when the popup closes or is replaced still runs: NextLevelClicked
+//   is raised once, 1 s after the first "OpeningFinished", so the next level loads whatever
+//   closed the popup meanwhile (its closing animation is triggered only if the popup is open).
+//   While one is pending a second "OpeningFinished", also one of a same-type reopen within that
+//   second, schedules nothing more, so such a reopen is moved on once, by that call.
 // - The switchboard is the UIManager on the root above the popup.
 //
 // Editor-set fields (scene builder code, set before the popup's object first wakes, since it

@@ -15,8 +15,10 @@
 //   ResolutionOptimizer   the resolution scaling; it subscribes to the level events when it wakes
 //   GameManager           wired to the nine managers; created last
 //
-// The scene's cameras are the mini-games' own (each template brings one) and the host's
-// transition and snapshot cameras; the interface is a screen-space overlay canvas.
+// The scene's cameras are the mini-games' own (each template brings one, fitted to the device
+// class by its ScreenRatioFixer, core/screen/CameraFraming.h) and the host's transition and
+// snapshot cameras (the snapshot copies the mini-game camera's framing); the interface is a
+// screen-space overlay canvas.
 //
 // Wake order: the whole scene is built inside one wake batch, so every component wakes once the
 // scene is complete, by execution order and then creation order. GameManager is created last:

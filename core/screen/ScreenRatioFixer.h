@@ -11,7 +11,8 @@
 // ignored.
 //
 // Editor-set: SetDeviceScreenConfigures (scene builder code, before the object wakes, i.e. inside
-// the scene's wake batch).
+// the scene's wake batch). The game's scene cameras get theirs from FitToScreens
+// (core/screen/CameraFraming.h).
 
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ public:
 
     void SetDeviceScreenConfigures(std::vector<DeviceScreenConfigures> configures) {
         _deviceScreenConfigures = std::move(configures);
+    }
+    const std::vector<DeviceScreenConfigures>& GetDeviceScreenConfigures() const {
+        return _deviceScreenConfigures;
     }
 
 protected:

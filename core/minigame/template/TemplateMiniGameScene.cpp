@@ -5,6 +5,7 @@
 
 #include "core/minigame/TemplateMiniGameManager.h"
 #include "core/minigame/template/TemplateFinishTarget.h"
+#include "core/screen/CameraFraming.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/events/PhysicsRaycaster.h"
 #include "engine/physics/SphereCollider.h"
@@ -129,6 +130,7 @@ engine::Prefab MakeTemplateMiniGamePrefab(MiniGameTypes kind) {
                 // The canvases draw the UI layer (and its particle effects) themselves.
                 const auto ui = engine::LayerMask::Of(engine::LayerMask::NameToLayer("UI"));
                 c.SetCullingMask(engine::LayerMask(~ui.value));
+                FitToScreens(c);
                 manager.SetCamera(engine::Ref<engine::Camera>(c));
             });
             b.With<engine::PhysicsRaycaster>();

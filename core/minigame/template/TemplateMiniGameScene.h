@@ -4,7 +4,8 @@
 // pedestal and, on it, a bright coral ball in a sunny ring: the one tap target, which finishes
 // the mini-game (TemplateFinishTarget). The template brings its own sun (soft, from the upper
 // front) and a warm flat ambient; its camera frames the stage for a 9:16 portrait screen with
-// the target in the upper half and nothing to watch in the bottom third.
+// the target in the upper half and nothing to watch in the bottom third, and its ScreenRatioFixer
+// (core/screen/CameraFraming.h) widens the view on taller phones so the same picture shows.
 //
 // The root carries the TemplateMiniGameManager of the given kind and is stored inactive: the
 // host activates it after the before-activation hook, so nothing of it wakes, draws or takes

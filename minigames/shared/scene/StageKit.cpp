@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/minigame/MiniGameManager.h"
+#include "core/screen/CameraFraming.h"
 #include "engine/core/LayerMask.h"
 #include "engine/events/PhysicsRaycaster.h"
 #include "engine/render/Light.h"
@@ -83,6 +84,7 @@ engine::Camera& AddCamera(ObjectBuilder& root, const std::string& name, const Ca
             // The canvases draw the UI layer (and its particle effects) themselves.
             const auto ui = engine::LayerMask::Of(engine::LayerMask::NameToLayer("UI"));
             c.SetCullingMask(engine::LayerMask(~ui.value));
+            FitToScreens(c);
             camera = &c;
         });
         b.With<engine::PhysicsRaycaster>();

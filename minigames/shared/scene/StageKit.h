@@ -67,7 +67,9 @@ struct CameraPose {
 
 // The mini-game camera, child `name` of `root`: tagged "MainCamera", clears to the sky, culls
 // the UI layer (the canvases draw themselves) and carries a PhysicsRaycaster, so pointer events
-// reach the scene's colliders through it.
+// reach the scene's colliders through it. Every camera made here also carries a ScreenRatioFixer
+// (core/screen/CameraFraming.h): `pose` frames the reference phone, and tall phones and tablets
+// get a field of view that shows the same picture.
 engine::Camera& AddCamera(engine::ObjectBuilder& root, const std::string& name, const CameraPose& pose);
 
 }  // namespace game::stage

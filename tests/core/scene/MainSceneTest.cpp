@@ -12,6 +12,9 @@
 #include "core/minigame/MiniGameManager.h"
 #include "core/minigame/MiniGameSystemManager.h"
 #include "core/scene/LevelPool.h"
+#include "core/screen/ScreenRatioFixer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/support/game/GameTestWorld.h"
@@ -100,6 +103,35 @@ TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {
     ASSERT_TRUE(game.RunUntilLevelEndPopupShows());
     EXPECT_EQ(engine::RenderSettings::Sun(), sun);
     EXPECT_TRUE(sun->gameObject().ActiveSelf());
+}
+
+TEST(MainScene, EveryMiniGameCameraIsFittedToTheDeviceClass) {
+    TempDataDirectory dir;
+    GameTestWorld game(dir.Path(), [] { engine::Screen::SetResolution(1125, 2436, true); });
+
+    // Every camera a template builds (a template may also make its cameras at activation).
+    std::size_t checked = 0;
+    for (const auto& entry : GameManager::MiniGameSystemManager()->MiniGamePrefabs()) {
+        for (const engine::Camera* camera :
+             entry.prefab.Prototype().GetComponentsInChildren<engine::Camera>(true)) {
+            ++checked;
+            EXPECT_NE(camera->gameObject().GetComponent<ScreenRatioFixer>(), nullptr)
+                << entry.prefab.Name() << " " << camera->gameObject().Name();
+        }
+    }
+    EXPECT_GT(checked, 5u);
+
+    // The running level's camera took its tall-phone framing: a wider view from the same place.
+    const engine::Ref<engine::Camera> camera = GameTestWorld::CurrentMiniGame()->MiniGameCamera();
+    ASSERT_TRUE(camera);
+    const auto* fixer = camera->gameObject().GetComponent<ScreenRatioFixer>();
+    ASSERT_NE(fixer, nullptr);
+    const auto& list = fixer->GetDeviceScreenConfigures();
+    const auto entryOf = [&](IphoneAspectRatios devices) {
+        return *std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.Devices == devices; });
+    };
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), entryOf(IphoneAspectRatios::IphoneXXsXrXsMax).FieldOfView);
+    EXPECT_GT(camera->FieldOfView(), entryOf(IphoneAspectRatios::Default).FieldOfView + 5.0f);
 }
 
 }  // namespace

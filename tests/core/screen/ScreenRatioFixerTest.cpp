@@ -1,11 +1,16 @@
 // Camera framing by screen size: the aspect class of each size of the table and of sizes outside
-// it, the fall-back to the Default configuration, and a list without one.
+// it, the fall-back to the Default configuration, a list without one, and the fitted framing the
+// game's scene cameras get.
 
 #include "core/screen/ScreenRatioFixer.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <vector>
+
+#include "core/screen/CameraFraming.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -30,6 +35,17 @@ engine::Camera& MakeFramedCamera(std::vector<DeviceScreenConfigures> list) {
     engine::Camera& camera = go.AddComponent<engine::Camera>();
     camera.SetFieldOfView(40);
     go.AddComponent<ScreenRatioFixer>().SetDeviceScreenConfigures(std::move(list));
+    return camera;
+}
+
+// A camera built for the reference phone at 52 degrees, fitted, woken.
+engine::Camera& MakeFittedCamera() {
+    engine::World::WakeBatch batch;
+    engine::GameObject& go = engine::GameObject::Create("MainCamera");
+    go.transform().SetPosition({0, 2, -5});
+    engine::Camera& camera = go.AddComponent<engine::Camera>();
+    camera.SetFieldOfView(52);
+    FitToScreens(camera);
     return camera;
 }
 
@@ -74,6 +90,27 @@ TEST(ScreenRatioFixer, WithoutADefaultTheCameraIsLeftAlone) {
     engine::test::ExpectNear(camera.transform().Position(), {1, 1, 1});
     EXPECT_FLOAT_EQ(camera.FieldOfView(), 40);
     EXPECT_TRUE(capture.Contains(engine::log::Level::Error, "no Default one"));
+}
+
+TEST(ScreenRatioFixer, AFittedCameraShowsTheReferencePicturesWidthOnTallPhonesAndKeepsItsPose) {
+    // Built for the reference phone at 52 degrees; woken on each class's screen.
+    struct Case {
+        int width, height;
+        float horizontalHalfTan;  // tan of half the horizontal view the player gets
+    };
+    const float reference = std::tan(26.0f * std::numbers::pi_v<float> / 180.0f) * kReferenceAspect;
+    for (const Case& c : {Case{1080, 1920, reference}, Case{1125, 2436, reference}, Case{828, 1792, reference},
+                          Case{1536, 2048, std::tan(26.0f * std::numbers::pi_v<float> / 180.0f) * 0.75f}}) {
+        SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+        engine::test::TestWorld world;
+        engine::Screen::SetResolution(c.width, c.height, true);
+        engine::Camera& camera = MakeFittedCamera();
+        const float aspect = static_cast<float>(c.width) / static_cast<float>(c.height);
+        const float halfTan = std::tan(camera.FieldOfView() * std::numbers::pi_v<float> / 360.0f) * aspect;
+        EXPECT_NEAR(halfTan, c.horizontalHalfTan, 0.003f) << "field of view " << camera.FieldOfView();
+        EXPECT_GE(camera.FieldOfView(), 52.0f) << "never less than the reference picture's height";
+        engine::test::ExpectNear(camera.transform().Position(), {0, 2, -5});
+    }
 }
 
 }  // namespace

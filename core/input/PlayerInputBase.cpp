@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 
 namespace game {
@@ -26,13 +27,23 @@ void PlayerInputBase::Start() {
 
 void PlayerInputBase::ActivateController() {
     if (InputEventHandler* handler = inputEventHandler.Get()) handler->SetEnabled(true);
+    DropLiftedFingers();
     InitOnActivate();
 }
 
 void PlayerInputBase::DeactivateController() {
     if (InputEventHandler* handler = inputEventHandler.Get()) handler->SetEnabled(false);
-    _touchingInputID = -1;
-    _touchIDlist.clear();
+}
+
+void PlayerInputBase::DropLiftedFingers() {
+    const auto touching = [](int id) {
+        return std::ranges::any_of(engine::Input::Touches(), [id](const engine::Touch& touch) {
+            return touch.fingerId == id && touch.phase != engine::TouchPhase::Ended &&
+                   touch.phase != engine::TouchPhase::Canceled;
+        });
+    };
+    std::erase_if(_touchIDlist, [&](int id) { return !touching(id); });
+    if (_touchingInputID != -1 && !touching(_touchingInputID)) _touchingInputID = -1;
 }
 
 void PlayerInputBase::OnPointerDown(const PointerEventPtr& eventData) {

@@ -26,10 +26,11 @@
 // - ActivateController enables the handler and calls InitOnActivate, where the subclass picks
 //   MultiTouchSupport and resets its own state. DeactivateController disables the handler: the
 //   event system then delivers nothing to the surface, so no hook runs.
-// - Deactivating also forgets every finger (routed finger -1, empty list), without calling a
-//   hook: a finger that lifts while the surface is off sends no up, and a kept id would make the
-//   surface ignore every later press in single-finger mode. After reactivation a finger that is
-//   still down is ignored until it is pressed again.
+// - Deactivation does not touch the routing: a finger held through a deactivation and the next
+//   activation goes on as the routed finger (its drags and its up reach the hooks again). A
+//   finger that lifts while the surface is off sends no up, so activation drops, without a hook,
+//   the fingers that are no longer among the touches (a kept id would make the surface ignore
+//   every later press in single-finger mode).
 // - A down for a finger already in the list (possible only when an up was lost) does not add it
 //   twice.
 
@@ -73,6 +74,8 @@ protected:
     PointerEventPtr _lastData;
 
 private:
+    // Forgets the routed and listed fingers that are no longer touching the screen.
+    void DropLiftedFingers();
     void OnPointerDown(const PointerEventPtr& eventData);
     void OnPointerDrag(const PointerEventPtr& eventData);
     void OnPointerUp(const PointerEventPtr& eventData);

@@ -193,7 +193,7 @@ TEST_F(InputSurfaceRouting, SimulatedDragReachesTheHooks) {
                                                       "dragged A @A", "released A @-"}));
 }
 
-TEST_F(InputSurfaceRouting, DeactivationSilencesTheSurfaceAndForgetsTheFingerDown) {
+TEST_F(InputSurfaceRouting, DeactivationSilencesTheSurfaceAndActivationForgetsAFingerLiftedMeanwhile) {
     fingers.Press(0, {100, 100});
     world.Step(2);
     input->DeactivateController();
@@ -208,6 +208,32 @@ TEST_F(InputSurfaceRouting, DeactivationSilencesTheSurfaceAndForgetsTheFingerDow
     world.Step(3);
     EXPECT_EQ(input->trace, (std::vector<std::string>{"selected A @-", "selected B @-", "released B @-"}))
         << "the finger lifted while off must not block the next press";
+}
+
+TEST_F(InputSurfaceRouting, AFingerHeldThroughADeactivationGoesOnAsTheRoutedFinger) {
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multi-touch" : "single finger");
+        input->multi = multi;
+        input->ActivateController();
+        input->trace.clear();
+        fingers.Press(0, {100, 100});
+        fingers.Press(1, {300, 300});
+        world.Step(2);
+        input->DeactivateController();
+        fingers.Move(0, {150, 100});
+        fingers.Release(1);  // lifts while off: dropped at the activation
+        world.Step(3);
+        input->ActivateController();
+        EXPECT_EQ(input->TouchingInputID(), 0);
+        EXPECT_EQ(input->TouchIDList(), multi ? std::vector<int>{0} : std::vector<int>{});
+
+        fingers.Move(0, {200, 120});
+        world.Step(2);
+        fingers.Release(0);
+        world.Step(2);
+        EXPECT_EQ(input->trace, (std::vector<std::string>{multi ? "selected A @A" : "selected A @-",
+                                                          "dragged A @A", "released A @-"}));
+    }
 }
 
 TEST(DragInputRelay, ReRaisesOnlyTheRoutedFinger) {

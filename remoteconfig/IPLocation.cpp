@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Component.h"
@@ -36,10 +37,15 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void IPLocation::TakeReply(const std::string& body) {
+    const bool blank = std::ranges::all_of(body, [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
     const auto json = nlohmann::json::parse(body, nullptr, false);
+    if (blank || json.is_null()) {
+        _data.Mutable().Status = "Failed";
+        return;
+    }
     if (json.is_discarded() || !json.is_object() ||
         !OrvikConfig::Utilities::IsNestedAtMost(json, kMaxDepth)) {
-        _data.Mutable().Status = "Failed";
+        engine::log::Warn("IP country lookup: the reply is not a JSON object; ignored");
         return;
     }
     IPLocationData reply;

@@ -14,7 +14,8 @@
 // lookup starts, and then at most once:
 //   - a network error, HTTP error status, time-out (10 s) or a reply over 16 KiB: the error is
 //     logged, Data() stays "NotRespondedYet", "-";
-//   - a body that is not a JSON object (an empty body included): Status "Failed";
+//   - no record, that is an empty (or blank) body or the JSON null: Status "Failed";
+//   - a body that is not valid JSON, or JSON that is not an object: logged, nothing changes;
 //   - an object without a non-empty "country" text: nothing changes;
 //   - otherwise Data() = the reply's "status" (none when absent) and "country".
 // Members are matched without regard to letter case; other members are ignored. The parse is

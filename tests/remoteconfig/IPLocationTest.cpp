@@ -29,9 +29,11 @@ TEST(IPLocation, ReplyTable) {
         std::string country;
     };
     const Case cases[] = {
-        {"", "Failed", "-"},
-        {"{not json", "Failed", "-"},
-        {"[1,2]", "Failed", "-"},
+        {"", "Failed", "-"},  // no record
+        {" \n", "Failed", "-"},
+        {"null", "Failed", "-"},
+        {"{not json", "NotRespondedYet", "-"},  // not valid JSON: nothing changes
+        {"[1,2]", "NotRespondedYet", "-"},      // no object: nothing changes
         {R"({"country":"DE"})", std::nullopt, "DE"},
         {R"({"status":"success"})", "NotRespondedYet", "-"},  // no country: nothing changes
         {R"({"status":"fail","country":""})", "NotRespondedYet", "-"},

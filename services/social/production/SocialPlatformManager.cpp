@@ -22,10 +22,7 @@ void SocialPlatformManager::Initialize(bool logEnabled) {
 }
 
 void SocialPlatformManager::Authenticate(AuthenticateDone callback) {
-    if (IsAuthenticated()) {
-        if (callback) callback(true);
-        return;
-    }
+    if (IsAuthenticated()) return;
     _service->Authenticate(WhileAlive([this, callback = std::move(callback)](bool success) {
         if (success) SetIsLoggedin(true);
         _authenticate.Raise(success);

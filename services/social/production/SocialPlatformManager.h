@@ -8,9 +8,9 @@
 //   is remembered.
 // - Authenticate(callback): signs the local user in; on the result a success stores 1, then
 //   AuthenticateCallback(success) is raised, then `callback(success)` runs. When the user is
-//   already signed in nothing is started and no event is raised, but the callback is answered
-//   with true at once (a caller waiting on it would otherwise wait for ever). A failure leaves
-//   the stored flag as it was.
+//   already signed in it returns at once: nothing is started, no event is raised and the
+//   callback is not called (a caller checks IsAuthenticated first, as the Show calls do). A
+//   failure leaves the stored flag as it was.
 // - ReportScore, ReportProgress, IncrementAchievement: only while signed in (else nothing, no
 //   event); the result is raised through the matching event.
 // - ShowLeaderboards / ShowAchievements: the screen when signed in, else a sign-in that shows it

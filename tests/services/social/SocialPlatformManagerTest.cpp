@@ -95,13 +95,13 @@ TEST_F(SocialPlatformManagerTest, ASignInIsRememberedOnlyWhenItSucceeds) {
     }
 }
 
-TEST_F(SocialPlatformManagerTest, AlreadySignedInStartsNothingButAnswersTheCallback) {
+TEST_F(SocialPlatformManagerTest, AlreadySignedInReturnsAtOnceCallingNothing) {
     service->authenticated = true;
     std::vector<bool> answers;
     manager.Authenticate([&](bool ok) { answers.push_back(ok); });
     EXPECT_TRUE(service->calls.empty());
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(answers.empty()) << "not even the callback";
 }
 
 TEST_F(SocialPlatformManagerTest, InitializeSignsInAgainOnlyWhenASignInIsRemembered) {

@@ -65,7 +65,7 @@ void DeepLinkManager::Parse(std::string_view url) {
             const std::string_view key = TrimBraces(item.substr(0, comma));
             std::string_view value = item.substr(comma + 1);
             value = TrimBraces(value.substr(0, value.find(',')));
-            if (key.empty() || parameters.contains(key)) {
+            if (parameters.contains(key)) {
                 ++skipped;
             } else {
                 parameters.emplace(std::string(key), std::string(value));

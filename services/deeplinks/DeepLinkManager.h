@@ -11,10 +11,11 @@
 // Leading and trailing "{" and "}" are removed from key and value; parts after the second are
 // ignored.
 //
+// An empty key (",1" or "{},{1}") is a key like any other: GetDeepLinkParameter("") reads it.
 // A link is outside input (any page or app can open one), so the parser never fails on it: an
-// item without "," or with an empty key is skipped, the first of two items with the same key
-// wins, a link without "?" gives no parameters, and a link longer than MaxLinkLength is ignored
-// whole. Skips are counted in one warning; link text never reaches the log.
+// item without "," is skipped, the first of two items with the same key wins, a link without "?"
+// gives no parameters, and a link longer than MaxLinkLength is ignored whole. Skips are counted
+// in one warning; link text never reaches the log.
 //
 // State is per world (reset with it). Main thread only.
 

@@ -37,7 +37,7 @@ TEST(DeepLinkManagerTest, ParsesTheLaunchLinkToleratingMalformedItems) {
         {"game://open?a,1/a,2", {{"a", "1"}}, {}},
         {"game://open?a,1,extra", {{"a", "1"}}, {}},
         {"game://open?{{a}},{{1}}/{b}x,{y}z", {{"a", "1"}, {"b}x", "y}z"}}, {}},
-        {"game://open?,1/{},{2}/", {}, {{"", ""}}},
+        {"game://open?,1/{},{2}/", {{"", "1"}}, {}},  // an empty key is a key; the first one wins
         {"game://open/no/query,here", {}, {{"no", ""}, {"query", ""}}},
         {"game://open?a,1/" + std::string(DeepLinkManager::MaxLinkLength, 'x'), {}, {{"a", ""}}},
     };

@@ -22,11 +22,17 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Drops one leading '+'; false when a second sign follows it ("+-5" is no number).
+bool DropPlus(std::string_view& text) {
+    if (text.empty() || text.front() != '+') return true;
+    text.remove_prefix(1);
+    return text.empty() || (text.front() != '-' && text.front() != '+');
+}
+
 template <class T>
 bool ParseInteger(std::string_view text, T& value) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (!DropPlus(text) || text.empty()) return false;
     T parsed{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc{} || end != text.data() + text.size()) return false;
@@ -88,8 +94,7 @@ bool Utilities::TryParseLong(std::string_view text, std::int64_t& value) {
 
 bool Utilities::TryParseFloat(std::string_view text, float& value) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return false;
+    if (!DropPlus(text) || text.empty()) return false;
     double parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     if (error != std::errc{} || end != text.data() + text.size()) return false;

@@ -10,7 +10,7 @@
 //   really is in the quoted form (the apply uses it to reject malformed lists instead of
 //   reading them as one odd item).
 // - plain lists of numbers or flags split on ',' (6,16,36,61). Each piece gives one element;
-//   surrounding blanks and a leading sign are allowed for numbers, true/false in any letter case
+//   surrounding blanks and one leading sign are allowed for numbers ("+-5" is bad), true/false in any case
 //   for flags. A piece that does not parse (overflow included) keeps its type's default (0, 0.0,
 //   false) and is logged as the error "[CSVToIntegerArray] Comma Separated Values are not in a
 //   valid format!" (or the float, bool or long form), followed by the piece; parsing goes on. The

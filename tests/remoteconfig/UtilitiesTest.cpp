@@ -49,6 +49,7 @@ TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
         {"99999999999", {0}, 1},  // overflow
         {"", {0}, 1},
         {"1.5", {0}, 1},
+        {"+-5,-+5,++5,+", {0, 0, 0, 0}, 4},  // one sign at most
     };
     for (const auto& c : cases) {
         engine::log::LogCapture capture;
@@ -62,7 +63,8 @@ TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
         }
         EXPECT_EQ(errors, c.errors) << c.text;
     }
-    EXPECT_EQ(Utilities::CSVToFloatArray("1.5, 2,x"), (std::vector<float>{1.5f, 2.0f, 0.0f}));
+    EXPECT_EQ(Utilities::CSVToFloatArray("1.5, 2,x,+-2.5"), (std::vector<float>{1.5f, 2.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Utilities::CSVToLongArray("+-7,+7"), (std::vector<std::int64_t>{0, 7}));
     EXPECT_EQ(Utilities::CSVToBoolArray("TRUE,false,yes"), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(Utilities::CSVToLongArray("9000000000,-1"), (std::vector<std::int64_t>{9000000000LL, -1}));
 }

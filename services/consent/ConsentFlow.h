@@ -3,10 +3,8 @@
 //
 // OnAdSdkInitialized() — the ad-mediation SDK has reported the end of its start-up:
 //   - the dialog is needed: ShowConsentDialog(); the answer comes back as a status change;
-//   - otherwise: OnConsentStatusChanged(Unknown, Unknown, CanCollectPersonalInfo()).
-//   The old flow did nothing at all when no dialog was needed and collection was not allowed, so
-//   a player who had declined in an earlier run was never reported as declining to the analytics
-//   backends of a later run; here the answer is passed on in both cases.
+//   - otherwise: OnConsentStatusChanged(Unknown, Unknown, CanCollectPersonalInfo()), whether
+//     collection is allowed or not (see Choices).
 //
 // OnConsentStatusChanged(old, new, canCollect) — subscribed to the manager's event at
 // construction (the statuses are not used):
@@ -16,6 +14,11 @@
 //
 // The ad layer reads the stored flag when it (re)starts the ad SDK (its "npa" setting). The two
 // hooks are the root's calls into attribution and analytics; either may be empty. Main thread only.
+//
+// Choices:
+// - When no dialog is needed, a refusal (collection not allowed) is passed on too, not only a
+//   consent: a player who declined in an earlier run must not be reported as consenting to the
+//   analytics backends of a later run.
 
 #include <functional>
 #include <memory>

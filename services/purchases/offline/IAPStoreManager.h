@@ -7,14 +7,18 @@
 // - IsProductInList / IsProductAvailableToPurchase: a product of the catalogue has the id.
 // - InitiatePurchase(id): draw, store, raise PurchaseCompleted(id) or PurchaseFailed(id). An id
 //   no product has stores nothing and still raises the drawn outcome, as a store simulator that
-//   does not check ids would. When the new state cannot be saved, the purchase is reported as
-//   PurchaseFailed whatever the draw: a purchase the file would forget is not a purchase.
+//   does not check ids would.
 // - Before Initialize there is no catalogue: the queries answer false and a purchase is logged
 //   as an error and raises PurchaseFailed.
 // - RestorePurchase: a store only restores on iOS, so on this platform it does nothing.
 // - StoreInitialized and StoreInitializeFailed are never raised.
 //
 // The draw comes from the world's random source; SetRandomDraw lets a test script it.
+//
+// Choices:
+// - When the new state cannot be saved, the purchase is reported as PurchaseFailed whatever the
+//   draw, and the catalogue keeps the product's earlier state: a purchase the file would forget
+//   is not a purchase, and reporting it as completed would be a failure reported as success.
 
 #include <functional>
 #include <memory>

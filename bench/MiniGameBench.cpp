@@ -21,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/minigames/CarpetGamePlayer.h"
+#include "tests/support/minigames/CheesyPuffPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -103,6 +104,7 @@ std::vector<Case> Cases() {
         {"CarpetGame_Ea", {Na, Ea}, Make<game::test::CarpetGamePlayer>()},
         {"CarpetGame_Eb", {Na, Eb}, Make<game::test::CarpetGamePlayer>()},
         {"CarpetGame_Ec", {Na, Ec}, Make<game::test::CarpetGamePlayer>()},
+        {"CheesyPuff_ADa", {Ea, ADa}, Make<game::test::CheesyPuffPlayer>()},
     };
 }
 

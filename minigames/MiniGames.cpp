@@ -2,6 +2,7 @@
 
 #include "core/minigame/MiniGameCatalog.h"
 #include "minigames/carpetgame/CarpetGameScene.h"
+#include "minigames/cheesypuff/CheesyPuffScene.h"
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
@@ -44,6 +45,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::MirethPurlow, &mirethpurlow::MakeMirethPurlowPrefab);
     MiniGameCatalog::Register(MiniGameTypes::KeyboardCleaning, &keyboardcleaning::MakeKeyboardCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CarpetGame, &carpetgame::MakeCarpetGamePrefab);
+    MiniGameCatalog::Register(MiniGameTypes::CheesyPuff, &cheesypuff::MakeCheesyPuffPrefab);
 }
 
 }  // namespace game::minigames

@@ -1,10 +1,9 @@
 #include "minigames/handheldcleaner/HandheldCleanerController.h"
 
 #include "core/haptics/VibrationManager.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
 #include "minigames/handheldcleaner/HandheldVacuumCleaner.h"
 #include "minigames/shared/mover/LagFollowSettings.h"
+#include "minigames/shared/suction/SuctionSwitch.h"
 
 namespace game::handheldcleaner {
 
@@ -21,12 +20,7 @@ void HandheldCleanerController::OnToolReleased() {
 }
 
 void HandheldCleanerController::SetSwitch(bool on) {
-    if (HandheldVacuumCleaner* trigger = _handheldCleaner.Get())
-        if (engine::Collider* collider = trigger->Collider().Get()) collider->SetEnabled(on);
-    if (engine::MeshRenderer* indicator = _meshRenderer.Get()) {
-        if (auto material = indicator->SharedMaterial())
-            material->SetColor(on ? SwitchButtonColors::On() : SwitchButtonColors::Off());
-    }
+    SetSuctionSwitch(_handheldCleaner.Get(), _meshRenderer.Get(), on);
     if (engine::GameObject* effect = _runningEffect.Get()) effect->SetActive(on);
 }
 

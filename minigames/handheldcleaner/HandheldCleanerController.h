@@ -21,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/MeshRenderer.h"
 #include "minigames/shared/mover/LagFollowMover.h"
+#include "minigames/shared/suction/SuctionSwitch.h"
 
 namespace game::handheldcleaner {
 
@@ -28,10 +29,7 @@ class HandheldVacuumCleaner;
 
 class HandheldCleanerController final : public LagFollowMover {
 public:
-    struct SwitchButtonColors {
-        static engine::Color On() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
-        static engine::Color Off() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
-    };
+    using SwitchButtonColors = game::SwitchButtonColors;
 
     HandheldCleanerController();
 

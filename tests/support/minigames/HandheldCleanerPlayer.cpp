@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "core/minigame/MiniGameSystemManager.h"
-#include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "minigames/handheldcleaner/HandheldCleanerMinigameManager.h"
 #include "minigames/handheldcleaner/HandheldCleanerTools.h"
 #include "minigames/handheldcleaner/HandheldLevelBehaviour.h"
 #include "minigames/shared/suction/SuctionTrigger.h"
+#include "tests/support/minigames/ToolChase.h"
 
 namespace game::test {
 
@@ -19,9 +19,6 @@ using handheldcleaner::HandheldCleanerMinigameManager;
 using handheldcleaner::HandheldLevelBehaviour;
 
 namespace {
-
-constexpr float kPixelsPerUnit = 20.0f;  // the tool's feel: 0.05 units per pixel
-constexpr float kGain = 0.35f;           // share of the seen gap closed per frame
 
 // The mouth of the tool in use (the active tool of the level).
 engine::Transform* VisibleMouth(const HandheldLevelBehaviour& level) {
@@ -32,18 +29,6 @@ engine::Transform* VisibleMouth(const HandheldLevelBehaviour& level) {
             if (t->gameObject().Name() == handheldcleaner::kToolMouthName) return t;
     }
     return nullptr;
-}
-
-// Where a point seen on screen lies on the horizontal plane at `height`.
-std::optional<engine::Vector3> OnPlane(const engine::Camera& camera, const engine::Vector3& world,
-                                       float height) {
-    const engine::Vector3 screen = camera.WorldToScreenPoint(world);
-    if (screen.z <= 0.0f) return std::nullopt;
-    const engine::Ray ray = camera.ScreenPointToRay(engine::Vector2(screen.x, screen.y));
-    const engine::Plane plane(engine::Vector3::up, engine::Vector3(0.0f, height, 0.0f));
-    float enter = 0.0f;
-    if (!plane.Raycast(ray, enter)) return std::nullopt;
-    return ray.GetPoint(enter);
 }
 
 bool Loose(const engine::GameObject* item) {
@@ -100,17 +85,9 @@ void HandheldCleanerPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     }
     engine::GameObject* item = _item.Get();
     if (!item) return;
-    const float height = item->transform().Position().y;
-    const auto seenItem = OnPlane(*camera, item->transform().Position(), height);
-    const auto seenMouth = OnPlane(*camera, mouthWorld, height);
-    if (!seenItem || !seenMouth) return;
-    engine::Vector2 step((seenItem->x - seenMouth->x) * kPixelsPerUnit * kGain,
-                         (seenItem->z - seenMouth->z) * kPixelsPerUnit * kGain);
-    if (step.Magnitude() > kMaxStepPixels) step = step.Normalized() * kMaxStepPixels;
-    // A still finger sends no drag; nudge at least one pixel while a gap remains.
-    if (step.Magnitude() < 1.0f)
-        step = step.Magnitude() > 1e-4f ? step.Normalized() : engine::Vector2(1.0f, 0.0f);
-    _finger = _finger + step;
+    const auto step = ChaseStep(*camera, mouthWorld, item->transform().Position(), kMaxStepPixels);
+    if (!step) return;
+    _finger = _finger + *step;
     fingers.Move(0, _finger);
 }
 

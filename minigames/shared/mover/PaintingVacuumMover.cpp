@@ -1,0 +1,20 @@
+#include "minigames/shared/mover/PaintingVacuumMover.h"
+
+#include "core/haptics/VibrationManager.h"
+
+namespace game {
+
+void PaintingVacuumMover::OnToolPressed() {
+    VibrationManager::Vibrate(HapticFeedbackTypes::HeavyImpact);
+    VibrationManager::ContinuousHaptic(Settings().DragHapticIntensity.value_or(0.0f), kPressSharpness,
+                                       kPressSeconds, engine::Ref<engine::Component>(*this), true);
+    if (engine::GameObject* paint = _paintObject.Get()) paint->SetActive(true);
+}
+
+void PaintingVacuumMover::OnToolReleased() {
+    VibrationManager::StopContinuousHaptic();
+    VibrationManager::StopAllHaptics();
+    VibrationManager::Vibrate(HapticFeedbackTypes::SoftImpact);
+}
+
+}  // namespace game

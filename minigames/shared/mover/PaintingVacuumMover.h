@@ -1,0 +1,37 @@
+#pragma once
+// A lag-follow tool that paints as it goes (a vacuum or sucker carrying a painting tool of the
+// painting kit): the mover of LagFollowMover.h with the settings of its tool (drag-speed haptics
+// at the settings' intensity) and these press and release effects:
+//
+// - Press: a heavy impact; a continuous haptic of (intensity, 0.13) for 99 s, hosted by the tool
+//   and threaded; the painting object is shown. It stays shown after the release, so the tool
+//   keeps painting where it rests.
+// - Release: the continuous haptic and every other haptic stop, then a soft impact.
+//
+// Editor-set: the mover's fields and SetPaintObject (optional: without it the tool only moves).
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "minigames/shared/mover/LagFollowMover.h"
+
+namespace game {
+
+class PaintingVacuumMover : public LagFollowMover {
+public:
+    static constexpr float kPressSharpness = 0.13f;
+    static constexpr float kPressSeconds = 99.0f;
+
+    explicit PaintingVacuumMover(const LagFollowSettings& settings) : LagFollowMover(settings) {}
+
+    void SetPaintObject(const engine::Ref<engine::GameObject>& paint) { _paintObject = paint; }
+    const engine::Ref<engine::GameObject>& PaintObject() const { return _paintObject; }
+
+protected:
+    void OnToolPressed() override;
+    void OnToolReleased() override;
+
+private:
+    engine::Ref<engine::GameObject> _paintObject;
+};
+
+}  // namespace game

@@ -22,6 +22,7 @@
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/minigames/CarpetGamePlayer.h"
 #include "tests/support/minigames/CheesyPuffPlayer.h"
+#include "tests/support/minigames/CleanClassroomPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -105,6 +106,8 @@ std::vector<Case> Cases() {
         {"CarpetGame_Eb", {Na, Eb}, Make<game::test::CarpetGamePlayer>()},
         {"CarpetGame_Ec", {Na, Ec}, Make<game::test::CarpetGamePlayer>()},
         {"CheesyPuff_ADa", {Ea, ADa}, Make<game::test::CheesyPuffPlayer>()},
+        {"CleanClassroom_Ua", {Ea, Ua}, Make<game::test::CleanClassroomPlayer>()},
+        {"CleanClassroom_Ub", {Ea, Ub}, Make<game::test::CleanClassroomPlayer>()},
     };
 }
 

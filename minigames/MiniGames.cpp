@@ -6,6 +6,7 @@
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
+#include "minigames/cleanclassroom/CleanClassroomScene.h"
 #include "minigames/glasscleaning/GlassCleaningScene.h"
 #include "minigames/handheldcleaner/HandheldCleanerScene.h"
 #include "minigames/mirethpurlow/MirethPurlowScene.h"
@@ -46,6 +47,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::KeyboardCleaning, &keyboardcleaning::MakeKeyboardCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CarpetGame, &carpetgame::MakeCarpetGamePrefab);
     MiniGameCatalog::Register(MiniGameTypes::CheesyPuff, &cheesypuff::MakeCheesyPuffPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::CleanClassroom, &cleanclassroom::MakeCleanClassroomPrefab);
 }
 
 }  // namespace game::minigames

@@ -33,6 +33,7 @@
 #include "tests/support/minigames/PoolCleaningPlayer.h"
 #include "tests/support/minigames/MirethPurlowPlayer.h"
 #include "tests/support/minigames/KeyboardCleaningPlayer.h"
+#include "tests/support/minigames/TunnelWashingPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -108,6 +109,7 @@ std::vector<Case> Cases() {
         {"CheesyPuff_ADa", {Ea, ADa}, Make<game::test::CheesyPuffPlayer>()},
         {"CleanClassroom_Ua", {Ea, Ua}, Make<game::test::CleanClassroomPlayer>()},
         {"CleanClassroom_Ub", {Ea, Ub}, Make<game::test::CleanClassroomPlayer>()},
+        {"TunnelWashing_Wa", {Ea, Wa}, Make<game::test::TunnelWashingPlayer>()},
     };
 }
 

@@ -19,6 +19,7 @@
 #include "minigames/mopup/MopUpScene.h"
 #include "minigames/poolcleaning/PoolCleaningScene.h"
 #include "minigames/stickerpeelandclean/StickerPeelAndCleanScene.h"
+#include "minigames/tunnelwashing/TunnelWashingScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 #include "minigames/washingdishes/WashingDishesScene.h"
 
@@ -48,6 +49,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::CarpetGame, &carpetgame::MakeCarpetGamePrefab);
     MiniGameCatalog::Register(MiniGameTypes::CheesyPuff, &cheesypuff::MakeCheesyPuffPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CleanClassroom, &cleanclassroom::MakeCleanClassroomPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::TunnelWashing, &tunnelwashing::MakeTunnelWashingPrefab);
 }
 
 }  // namespace game::minigames

@@ -32,28 +32,13 @@ std::string Safe(std::string_view text) {
     return Utilities::SanitizeForLog(text);
 }
 
-// The items of a quoted list key; none (logged when malformed) when the key should be skipped.
+// The items of a quoted list key ("A","B"), as CSVToStringArray reads them: empty items stay, a
+// single unquoted value is one item and "" is one empty item. None when the key is absent or
+// empty.
 std::optional<std::vector<std::string>> ReadQuotedList(const char* key) {
     const std::string text = RCManager::GetStringSetting(key, "");
     if (text.empty()) return std::nullopt;
-    if (!Utilities::IsBalancedQuotedList(text)) {
-        engine::log::Error("Remote config key \"{}\": the quotes of the list \"{}\" do not balance; skipped",
-                           key, Safe(text));
-        return std::nullopt;
-    }
-    // One quote off each end (not every quote, as CSVToStringArray does), so an empty first or
-    // last item stays visible as such.
-    std::vector<std::string> items;
-    const std::string_view inner = std::string_view(text).substr(1, text.size() - 2);
-    for (std::string_view item : Utilities::Split(inner, Utilities::STRINGSEPERATOR.front())) {
-        if (item.empty()) {
-            engine::log::Error("Remote config key \"{}\": the list \"{}\" holds an empty item; skipped", key,
-                               Safe(text));
-            return std::nullopt;
-        }
-        items.emplace_back(item);
-    }
-    return items;
+    return Utilities::CSVToStringArray(text);
 }
 
 void ApplyMiniGameConfigs() {
@@ -119,14 +104,14 @@ void ApplyLevelOrder() {
     for (const std::string& item : *items) {
         const auto parsed = ParseLevelOrderItem(item);
         if (!parsed) {
-            engine::log::Error("{} (item \"{}\")", kLevelOrderError, Safe(item));
+            engine::log::Error("{}", kLevelOrderError);
+            engine::log::Info("Remote config key \"LevelOrder\": the item \"{}\" names no level", Safe(item));
             return;
         }
         levels.push_back(parsed->level);
         fronts.push_back(parsed->front);
         ends.push_back(parsed->end);
     }
-    if (levels.empty()) return;
     GameConfig::SetLevelOrder(std::move(levels));
     GameConfig::SetFrontMicroGameOrder(std::move(fronts));
     GameConfig::SetEndMicroGameOrder(std::move(ends));
@@ -143,22 +128,12 @@ void ApplyIfNotNegative(const char* key, Setter setter) {
     if (value >= 0) setter(value);
 }
 
+// A gap list in the plain comma-separated form; a piece that is not a whole number reads 0 (the
+// parser logs it). The built-in gaps when the key is absent or empty.
 std::vector<int> ReadGaps(const char* key, std::vector<int> defaults) {
     const std::string text = RCManager::GetStringSetting(key, "");
     if (text.empty()) return defaults;
-    std::vector<int> gaps;
-    for (std::string_view piece : Utilities::Split(text, ",")) {
-        int value = 0;
-        if (!Utilities::TryParseInt(piece, value) || value < 0) {
-            engine::log::Error(
-                "Remote config key \"{}\": item \"{}\" of \"{}\" is not a whole number of seconds >= 0; the "
-                "built-in gaps apply",
-                key, Safe(piece), Safe(text));
-            return defaults;
-        }
-        gaps.push_back(value);
-    }
-    return gaps;
+    return Utilities::CSVToIntegerArray(text);
 }
 
 void ReplaceAdUnitId(const char* key, std::vector<Vantora::Qarvel::MoPubAdManagerConfig::AdInfo>& units) {

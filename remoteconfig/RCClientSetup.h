@@ -32,20 +32,24 @@
 // "ConfigTag" ("InCacheConfig", "AppliedConfig", "CountryCode"), and the attribution event with
 // the root's RemoteConfigToken and the pairs ("CT", id in use), ("AV", application version).
 //
-// Malformed values are logged as errors naming the key and the item, and skipped; everything
-// else of the apply still runs, the restart included:
-// - a list key that is absent or empty is left alone (the list keeps its value);
-// - a quoted list whose quotes do not balance (or that holds an empty item) is skipped whole;
+// Quoted lists are read item by item (OrvikConfig::Utilities::CSVToStringArray): every double
+// quote at the ends goes, the rest is split on `","`, and empty items stay, so "" is a list of one
+// empty item (a game-type list of it switches its feature off) and a single unquoted value is one
+// item. A list key that is absent or empty is left alone (the list keeps its value).
+//
+// Malformed values are logged as errors, and skipped; everything else of the apply still runs,
+// the restart included:
 // - "MGConfigs": an item without '|', with a type that names no mini-game kind (exact member
 //   name), or a pair without '_' logs "Remote Config Parse Error in \"<item>\"" and the next item
 //   follows; options already set from that item stay. A value keeps only the text up to its
 //   first '_' (further pieces are dropped);
 // - "LevelOrder": an empty or unknown level name, or digits beyond the int range, logs "Remote
-//   LevelIDs are mismatched! Please Try Updating The Application" and no list changes; a level
-//   order never becomes empty;
+//   LevelIDs are mismatched! Please Try Updating The Application" (the item follows on an
+//   information line) and no list changes;
 // - numbers that are empty, not numbers or out of range are logged by the typed read and count
 //   as absent;
-// - a gap list with a piece that is not a whole number >= 0 is logged and the asset's gaps apply;
+// - a gap piece that is not a whole number reads 0, logged by the list parser; the other pieces
+//   stay, negative ones included;
 // - an "AU_*" id for an empty ad-unit list is logged and skipped;
 // - without an installed ad layer the ad calls are skipped with a warning.
 // Main thread only.

@@ -46,8 +46,8 @@ std::vector<T> ParseList(std::string_view text, const char* name, Parse parse) {
     for (std::string_view piece : Utilities::Split(text, ",")) {
         T value{};
         if (!parse(piece, value)) {
-            engine::log::Error("[{}] Comma Separated Values are not in a valid format! (\"{}\")", name,
-                               Utilities::SanitizeForLog(piece));
+            engine::log::Error("[{}] Comma Separated Values are not in a valid format!", name);
+            engine::log::Info("[{}] the piece \"{}\" reads 0", name, Utilities::SanitizeForLog(piece));
             value = T{};
         }
         values.push_back(value);
@@ -63,13 +63,6 @@ std::vector<std::string> Utilities::CSVToStringArray(std::string_view text) {
     std::vector<std::string> items;
     for (std::string_view item : Split(text, STRINGSEPERATOR.front())) items.emplace_back(item);
     return items;
-}
-
-bool Utilities::IsBalancedQuotedList(std::string_view text) {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
-    const auto items = Split(text.substr(1, text.size() - 2), STRINGSEPERATOR.front());
-    return std::none_of(items.begin(), items.end(),
-                        [](std::string_view item) { return item.find('"') != std::string_view::npos; });
 }
 
 std::vector<std::string_view> Utilities::Split(std::string_view text, std::string_view separator) {

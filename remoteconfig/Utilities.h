@@ -6,15 +6,13 @@
 // - quoted lists: items each between double quotes, separated by commas ("E","L","AC").
 //   CSVToStringArray removes every double quote at the start and the end of the text and splits
 //   on the three-character separator `","`; empty pieces stay, blanks are not trimmed. It never
-//   fails: unquoted text A,B is the single item A,B. IsBalancedQuotedList tells whether a text
-//   really is in the quoted form (the apply uses it to reject malformed lists instead of
-//   reading them as one odd item).
+//   fails: unquoted text A,B is the single item A,B, and "" is a list of one empty item.
 // - plain lists of numbers or flags split on ',' (6,16,36,61). Each piece gives one element;
 //   surrounding blanks and one leading sign are allowed for numbers ("+-5" is bad), true/false in any case
 //   for flags. A piece that does not parse (overflow included) keeps its type's default (0, 0.0,
 //   false) and is logged as the error "[CSVToIntegerArray] Comma Separated Values are not in a
-//   valid format!" (or the float, bool or long form), followed by the piece; parsing goes on. The
-//   caller always gets one element per piece. Floats are read in the C locale ('.' decimal point)
+//   valid format!" (or the float, bool or long form); the piece itself follows on an information
+//   line. Parsing goes on: the caller always gets one element per piece. Floats are read in the C locale ('.' decimal point)
 //   whatever the device's language, so a value means the same on every device.
 //
 // CreatePathDirectoriesOfFilePath creates the folders above a file; CreatePathDirectories also
@@ -47,10 +45,6 @@ public:
     static std::vector<float> CSVToFloatArray(std::string_view commaSeparatedValues);
     static std::vector<bool> CSVToBoolArray(std::string_view commaSeparatedValues);
     static std::vector<std::int64_t> CSVToLongArray(std::string_view commaSeparatedValues);
-
-    // Whether the text starts and ends with a double quote and no item between the `","`
-    // separators holds a further double quote.
-    static bool IsBalancedQuotedList(std::string_view text);
 
     static void CreatePathDirectoriesOfFilePath(const std::string& targetPath);
     static void CreatePathDirectories(const std::string& targetPath);

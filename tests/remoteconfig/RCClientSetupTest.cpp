@@ -89,22 +89,29 @@ TEST_F(RCClientSetupTest, AValidConfigurationSetsEveryGameKey) {
     EXPECT_EQ(GameConfig::GamesHavingToolset(), (std::vector<std::string>{"G", "AC"}));
 }
 
-TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothingAndNeverEmpty) {
+// Lines of exactly this level and text.
+int CountLines(const engine::log::LogCapture& capture, Level level, std::string_view text) {
+    int count = 0;
+    for (const auto& e : capture.Entries()) count += e.level == level && e.text == text;
+    return count;
+}
+
+TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothing) {
+    constexpr const char* kMismatch = "Remote LevelIDs are mismatched! Please Try Updating The Application";
     struct Case {
         const char* value;             // JSON text of the key's value
         std::vector<LevelIDs> levels;  // empty: the order stays as it was
-        const char* loggedItem;        // the error naming the failed item, or none
+        bool refused;                  // the mismatch error is logged once
     };
     const Case cases[] = {
-        {R"("\"Ab7xyz\"")", {LevelIDs::Ab}, nullptr},  // text after the end digits is ignored
-        {R"("\"Aa\",\"AHa\",\"Ab\"")", {}, "mismatched! Please Try Updating The Application (item \"AHa\")"},
-        {R"("\"Aa\",\"\"")", {}, "holds an empty item"},  // an empty name
-        {R"("\"\"")", {}, "holds an empty item"},         // a list of nothing
-        {R"("\"99999999999Aa\"")",
-         {},
-         "mismatched! Please Try Updating The Application (item \"99999999999Aa\")"},
-        {R"("\"12\"")", {}, "mismatched! Please Try Updating The Application (item \"12\")"},  // no name
-        {R"("")", {}, nullptr},  // empty text: skipped
+        {R"("\"Ab7xyz\"")", {LevelIDs::Ab}, false},  // text after the end digits is ignored
+        {R"("Ab")", {LevelIDs::Ab}, false},           // a single unquoted value is one item
+        {R"("\"Aa\",\"AHa\",\"Ab\"")", {}, true},   // a name that is no level
+        {R"("\"Aa\",\"\",\"Ab\"")", {}, true},      // an empty item
+        {R"("\"\"")", {}, true},                      // one empty item
+        {R"("\"99999999999Aa\"")", {}, true},         // a front value past the integer range
+        {R"("\"12\"")", {}, true},                    // no name
+        {R"("")", {}, false},                          // empty text: skipped
     };
     for (const auto& c : cases) {
         GameConfig::SetLevelOrder({LevelIDs::Ea});
@@ -117,23 +124,79 @@ TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothingAndNeverEmpty) {
         if (c.levels.empty()) {
             EXPECT_EQ(GameConfig::FrontMicroGameOrder(), std::vector<int>{0}) << c.value;
         }
-        if (c.loggedItem) {
-            EXPECT_TRUE(capture.Contains(Level::Error, c.loggedItem)) << c.value;
-        }
+        EXPECT_EQ(CountLines(capture, Level::Error, kMismatch), c.refused ? 1 : 0) << c.value;
     }
 }
 
 TEST_F(RCClientSetupTest, MiniGameOptionsKeepWhatParsedAndNameTheBadItem) {
-    Use(R"("MGConfigs":"\"DeepCleaning|a_1:b\",\"5|c_1\",\"VaseClean|d_1_2\",\"Bad\"")");
+    Use(R"("MGConfigs":"\"DeepCleaning|a_1:b\",\"5|c_1\",\"\",\"VaseClean|d_1_2\",\"Bad\"")");
     engine::log::LogCapture capture;
     setup.ApplySettingsOnApplicationStart();
     EXPECT_EQ(GameConfig::GetMiniGameConfig(game::MiniGameTypes::DeepCleaning),
               (GameConfig::MiniGameOptions{{"a", "1"}}));
     EXPECT_EQ(GameConfig::GetMiniGameConfig(game::MiniGameTypes::VaseClean),
               (GameConfig::MiniGameOptions{{"d", "1"}}));
-    EXPECT_TRUE(capture.Contains(Level::Error, "Remote Config Parse Error in \"DeepCleaning|a_1:b\""));
-    EXPECT_TRUE(capture.Contains(Level::Error, "Remote Config Parse Error in \"5|c_1\""));
-    EXPECT_TRUE(capture.Contains(Level::Error, "Remote Config Parse Error in \"Bad\""));
+    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"DeepCleaning|a_1:b\""), 1);
+    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"5|c_1\""), 1);
+    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"\""), 1);  // the empty item
+    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"Bad\""), 1);
+}
+
+TEST_F(RCClientSetupTest, AnUnquotedMiniGameOptionsValueIsOneItem) {
+    Use(R"("MGConfigs":"DeepCleaning|a_1:b_2")");
+    setup.ApplySettingsOnApplicationStart();
+    EXPECT_EQ(GameConfig::GetMiniGameConfig(game::MiniGameTypes::DeepCleaning),
+              (GameConfig::MiniGameOptions{{"a", "1"}, {"b", "2"}}));
+}
+
+// The game-type lists read every form item by item: nothing is refused, an empty item stays.
+TEST_F(RCClientSetupTest, GameTypeListsReadEveryFormItemByItem) {
+    struct Case {
+        const char* value;  // JSON text of "KeyUsingGames"
+        std::vector<std::string> games;
+    };
+    const Case cases[] = {
+        {R"("\"E\",\"L\"")", {"E", "L"}},
+        {R"("\"\"")", {""}},  // one empty item: no game shows key bubbles
+        {R"("E")", {"E"}},     // a single unquoted value
+        {R"("E,L")", {"E,L"}}, // unquoted commas do not split
+        {R"("\"E\",\"\",\"L\"")", {"E", "", "L"}},
+        {R"("\"E\",\"L")", {"E", "L"}},  // every quote at the ends goes
+    };
+    for (const auto& c : cases) {
+        GameConfig::SetKeyUsingGames({"X"});
+        Use(std::string("\"KeyUsingGames\":") + c.value);
+        setup.ApplySettingsOnApplicationStart();
+        EXPECT_EQ(GameConfig::GamesHavingKeyBubble(), c.games) << c.value;
+    }
+    GameConfig::SetPrimaryMoneyBubbleGames({"E"});
+    Use(R"("PrimaryMoneyBubbleGames":"\"\"")");
+    setup.ApplySettingsOnApplicationStart();
+    EXPECT_FALSE(GameConfig::CanGameShowPrimaryMoneyBubble("E"));
+}
+
+// A gap piece that is not a whole number reads 0 with the parser's error; the other pieces stay.
+TEST_F(RCClientSetupTest, GapListsReadEachPiece) {
+    constexpr const char* kBadPiece = "[CSVToIntegerArray] Comma Separated Values are not in a valid format!";
+    struct Case {
+        const char* value;  // JSON text of "InterstitialRequestGaps"
+        std::vector<int> gaps;
+        int errors;
+    };
+    const Case cases[] = {
+        {R"("6,x,36")", {6, 0, 36}, 1},
+        {R"("-5,10")", {-5, 10}, 0},
+        {R"(" 7")", {7}, 0},
+        {R"("6,,1.5")", {6, 0, 0}, 2},
+        {R"("")", RCDefaultValues::InterstitialRequestGaps(), 0},
+    };
+    for (const auto& c : cases) {
+        Use(std::string("\"InterstitialRequestGaps\":") + c.value);
+        engine::log::LogCapture capture;
+        setup.ApplyConfiguration(true, false);
+        EXPECT_EQ(services.ads->interstitialGaps, c.gaps) << c.value;
+        EXPECT_EQ(CountLines(capture, Level::Error, kBadPiece), c.errors) << c.value;
+    }
 }
 
 // Each bad value is logged with what failed, skipped, and the rest of the apply still runs.
@@ -153,13 +216,8 @@ TEST(RCClientSetup, MalformedRemoteValuesAreLoggedWithTheItemAndSkipped) {
          [] { return GameConfig::FirstRequiredLevelCompleteAmountToGetReward() == 4; }},
         {"float not a number", R"("RLCGAFReward":"fast")", "fast",
          [] { return GameConfig::RequiredAmountGrowthRate() == 1.5f; }},
-        {"unbalanced quotes in a list", R"("KeyUsingGames":"\"E\",\"L")", "\"E\",\"L",
-         [] { return GameConfig::GamesHavingKeyBubble().empty(); }},
-        {"unquoted list", R"("PrimaryMoneyBubbleGames":"E,L")", "E,L",
-         [] { return GameConfig::CanGameShowPrimaryMoneyBubble("F"); }},
         {"unknown mini-game name", R"("MGConfigs":"\"NoSuchGame|a_1\"")", "NoSuchGame|a_1",
          [] { return !GameConfig::GetMiniGameConfig(game::MiniGameTypes::DeepCleaning).has_value(); }},
-        {"bad gap", R"("InterstitialRequestGaps":"6,x,36")", "x", [] { return true; }},
     };
     for (const auto& c : cases) {
         rc_test::ServicesFixture fresh;  // every case on the defaults

@@ -19,21 +19,18 @@ TEST(RemoteConfigUtilities, QuotedListsSplitOnQuoteCommaQuote) {
     struct Case {
         std::string text;
         std::vector<std::string> items;
-        bool balanced;
     };
     const Case cases[] = {
-        {R"("A","B","C")", {"A", "B", "C"}, true},
-        {"A,B", {"A,B"}, false},  // unquoted: one item, and not the quoted form
-        {R"("A")", {"A"}, true},
-        {R"("")", {""}, true},
-        {R"(" A ","B")", {" A ", "B"}, true},  // blanks kept
-        {R"("A","B)", {"A", "B"}, false},      // closing quote missing
-        {R"("A"B","C")", {"A\"B", "C"}, false},
+        {R"("A","B","C")", {"A", "B", "C"}},
+        {"A,B", {"A,B"}},  // unquoted: one item
+        {R"("A")", {"A"}},
+        {R"("")", {""}},
+        {R"("A","","B")", {"A", "", "B"}},  // empty items stay
+        {R"(" A ","B")", {" A ", "B"}},     // blanks kept
+        {R"("A","B)", {"A", "B"}},          // closing quote missing
+        {R"("A"B","C")", {"A\"B", "C"}},
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(Utilities::CSVToStringArray(c.text), c.items) << c.text;
-        EXPECT_EQ(Utilities::IsBalancedQuotedList(c.text), c.balanced) << c.text;
-    }
+    for (const auto& c : cases) EXPECT_EQ(Utilities::CSVToStringArray(c.text), c.items) << c.text;
 }
 
 TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
@@ -57,8 +54,7 @@ TEST(RemoteConfigUtilities, NumberListsKeepOneElementPerPieceAndLogBadOnes) {
         int errors = 0;
         for (const auto& e : capture.Entries()) {
             if (e.level == Level::Error &&
-                e.text.find("[CSVToIntegerArray] Comma Separated Values are not in a valid "
-                            "format!") != std::string::npos)
+                e.text == "[CSVToIntegerArray] Comma Separated Values are not in a valid format!")
                 ++errors;
         }
         EXPECT_EQ(errors, c.errors) << c.text;

@@ -225,7 +225,9 @@ void RCManager::OnFetchCompleted(const ConfigResponse& response) {
     if (startUp) _responseTimeSubscription.Reset();
     // The start-up fetch failed for good: without the start-up apply nothing would be applied in
     // this run (and the ad SDK never started), so the cached or built-in configuration goes now.
-    if (startUp && !_delayed && !_setDefaultOrCachedOnStartAlways) _applySettings(false);
+    // No fetched configuration has been applied yet, and this apply does not count as one: the
+    // first successful fetch of the run still applies the game keys.
+    if (startUp && !_delayed && !_setDefaultOrCachedOnStartAlways) _clientSetup->ApplyConfiguration(false, false);
     EndFetch(false);
 }
 

@@ -32,7 +32,8 @@
 // - A start-up fetch whose every request fails still applies the cached or built-in
 //   configuration: without the start-up apply, the end of the retries applies it as a fetched
 //   apply (before FetchingCompleted(false)), as the deadline does, so the ad layer always
-//   restarts and the ad SDK starts.
+//   restarts and the ad SDK starts. Unlike the deadline's, this apply leaves the run's first
+//   fetched apply to come: a later successful in-game fetch applies the game keys as well.
 // - The advertising-id answer is awaited at most _advertisingIdTimeout seconds of real time
 //   (1.5), then the attributes go with CGI 0, so the main scene is always reached. The answer is
 //   taken in on the main thread, whichever thread gives it. The Linux build has no advertising id:
@@ -41,7 +42,7 @@
 //   does not parse counts as 0 days.
 // - The response-time report is dropped once the start-up fetch ends without a success, so it
 //   never times a later in-game fetch against the start-up clock; its bucket character stops at
-//   '~' (22.25 s and more).
+//   '~' (19.25 s and more).
 // - An in-game fetch while a fetch is in flight, or before the start-up has prepared the fetch,
 //   is skipped with a log line (one response is never handled twice).
 // - Physics steps do not run at time scale 0, so a success arriving while a meta scene holds the

@@ -176,7 +176,7 @@ TEST_F(RCManagerTest, AStartUpWhoseEveryFetchFailsStillAppliesTheBuiltInConfigur
     };
     const std::string missingFile = (dir / "no-such-config.json").string();
     for (const Case& c :
-         {Case{"no source", ""}, Case{"server error", server.Url()}, Case{"missing file", missingFile}}) {
+         {Case{"no source", ""}, Case{"missing file", missingFile}, Case{"server error", server.Url()}}) {
         server.Fail(503);
         GameRun run(dir);
         run.manager->_setDefaultOrCachedOnStartAlways = false;
@@ -188,6 +188,13 @@ TEST_F(RCManagerTest, AStartUpWhoseEveryFetchFailsStillAppliesTheBuiltInConfigur
         EXPECT_EQ(run.services.ads->Restarts(), 1) << c.name;
         EXPECT_EQ(RCDefaultValues::InterstitialShowGap(), 15) << c.name;
         EXPECT_EQ(run.services.analytics->EventsNamed("ConfigTag").size(), 1u) << c.name;
+        if (c.source != server.Url()) continue;  // the last case: it leaves a cached configuration
+        // That apply was not the run's first fetched apply: a later success brings the game keys.
+        server.Reply(kConfig1);
+        run.manager->InGameFetch();
+        ASSERT_TRUE(run.StepUntilCompletions(2)) << c.name;
+        EXPECT_EQ(GameConfig::GamesHavingKeyBubble(), std::vector<std::string>{"E"}) << c.name;
+        EXPECT_EQ(RCDefaultValues::InterstitialShowGap(), 25) << c.name;
     }
 }
 
@@ -280,7 +287,8 @@ TEST_F(RCManagerTest, LaterSessionsChangeOnlyTheAdSettings) {
 
 TEST(RCManagerResponseTime, SegmentIsTheQuarterSecondBucket) {
     const std::pair<float, const char*> cases[] = {{0.0f, "0"}, {-1.0f, "0"}, {0.1f, "1"}, {0.8f, "4"},
-                                                   {2.0f, "9"}, {2.25f, ":"}, {3.1f, "="}, {1000.0f, "~"}};
+                                                   {2.0f, "9"}, {2.25f, ":"}, {3.1f, "="}, {19.0f, "}"}, {19.25f, "~"},
+                                                   {1000.0f, "~"}};
     for (const auto& [t, segment] : cases) EXPECT_EQ(RCManager::ResponseTimeSegment(t), segment) << t;
 }
 

@@ -35,6 +35,12 @@ public:
         });
     }
 
+    int Count(Level level, std::string_view text) {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
+                                               [&](const Entry& e) { return e.level == level && e.text == text; }));
+    }
+
     const std::vector<Entry>& Entries() const { return _entries; }
 
 protected:
@@ -58,6 +64,10 @@ LogCapture::~LogCapture() {
 
 bool LogCapture::Contains(Level level, std::string_view substring) const {
     return _sink->Contains(level, substring);
+}
+
+int LogCapture::Count(Level level, std::string_view text) const {
+    return _sink->Count(level, text);
 }
 
 const std::vector<LogCapture::Entry>& LogCapture::Entries() const {

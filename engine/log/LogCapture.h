@@ -33,6 +33,8 @@ public:
 
     // Whether a message of exactly this level contains `substring`.
     bool Contains(Level level, std::string_view substring) const;
+    // How many messages of exactly this level read exactly `text`.
+    int Count(Level level, std::string_view text) const;
     const std::vector<Entry>& Entries() const;
 
 private:

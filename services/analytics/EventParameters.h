@@ -5,6 +5,8 @@
 // in is the order written to every backend's log), so this is an ordered list, not a hash map.
 // A key appears at most once: Add() of an existing key replaces its value in place and keeps
 // its position. Values are the kinds the backends accept: bool, 64-bit integer, double or text.
+// Add() keeps each argument's own kind (a bool stays a bool, a float is a double, an int an
+// integer); an argument that fits no kind exactly (an unsigned 64-bit integer) does not compile.
 
 #include <cstdint>
 #include <initializer_list>
@@ -26,8 +28,10 @@ public:
     EventParameters(std::initializer_list<Entry> entries);
 
     // Adds `key`, or replaces its value where it is already present.
+    // Every argument goes to its own value kind: a bool stays a bool, a double or a float is a
+    // double, an int or a 64-bit integer is an integer. An argument that fits no kind without
+    // losing its value (an unsigned 64-bit integer, for one) does not compile.
     void Add(std::string_view key, EventValue value);
-    void Add(std::string_view key, int value) { Add(key, EventValue(std::int64_t{value})); }
     void Add(std::string_view key, const char* value) { Add(key, EventValue(std::string(value))); }
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     // The value under `key`, or null.

@@ -53,7 +53,8 @@ void QV_AnalyticsUtility::SendEventWithParameters(std::string eventName, EventPa
     try {
         SendFunnelEvent(eventName, parameters);
     } catch (const std::exception& e) {
-        engine::log::Error("Problem with the funnel event: {}", e.what());
+        engine::log::Error("Problem with the funnel event");
+        engine::log::Info("The funnel event of \"{}\" failed: {}", eventName, e.what());
     }
 }
 

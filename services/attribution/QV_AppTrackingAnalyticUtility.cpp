@@ -37,7 +37,7 @@ int QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT() {
     return engine::PlayerPrefs::GetInt(QV_AD_INT_COUNT_KEY, 0);
 }
 int QV_AppTrackingAnalyticUtility::QV_AD_REW_COUNT() {
-    return engine::PlayerPrefs::GetInt(QV_AD_REW_COUNT_KEY, 0);
+    return QV_AD_INT_COUNT();
 }
 int QV_AppTrackingAnalyticUtility::AppTrackingAdGoalIndex() {
     return engine::PlayerPrefs::GetInt(AppTrackingAdGoalIndexKey, 0);
@@ -53,7 +53,7 @@ void QV_AppTrackingAnalyticUtility::SetInterstitialAdCount() {
 }
 
 void QV_AppTrackingAnalyticUtility::SetRewardedAdCount() {
-    AddTo(QV_AD_REW_COUNT_KEY, 1);
+    AddTo(QV_AD_INT_COUNT_KEY, 1);
     AddTo(AppTrackingAdGoalPointsKey, Config().RewardedPoint);
     CheckAndSendAppTrackingAdGoalEvent();
 }
@@ -88,8 +88,8 @@ void QV_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
         for (const auto& [key, value] : parameters) event.addCallbackParameter(key, value);
         Qarvel::AppTrackingManager().TrackEvent(event);
     } catch (const std::exception& e) {
-        engine::log::Error("Send App Tracking Analytic exception - while sending {}: {}", eventToken,
-                           e.what());
+        engine::log::Error("Send App Tracking Analytic exception - while sending {}", eventToken);
+        engine::log::Info("The attribution event {} failed: {}", eventToken, e.what());
     }
 }
 

@@ -10,7 +10,8 @@
 // thresholds past the third are ignored (there are three goal tokens).
 //
 // Stored integers (preferences, default 0, written through on every change): "QV_AD_INT_COUNT"
-// (interstitial shows), "QV_AD_REW_COUNT" (rewarded shows), "AppTrackingAdGoalIndex" (goals
+// (counted ad shows: interstitial and rewarded shows count into this one number, so one of each
+// leaves it at 2; QV_AD_REW_COUNT() reads the same integer), "AppTrackingAdGoalIndex" (goals
 // sent, also the first goal still to check), "AppTrackingAdGoalPoints".
 //
 // SendAppTrackingAnalyticEvent(token, pairs) tracks one event with the pairs as callback
@@ -33,12 +34,11 @@ public:
     enum class AppTrackingAdGoalEventType { AD_Goal_1 = 0, AD_Goal_2 = 1, AD_Goal_3 = 2 };
 
     static constexpr const char* QV_AD_INT_COUNT_KEY = "QV_AD_INT_COUNT";
-    static constexpr const char* QV_AD_REW_COUNT_KEY = "QV_AD_REW_COUNT";
     static constexpr const char* AppTrackingAdGoalIndexKey = "AppTrackingAdGoalIndex";
     static constexpr const char* AppTrackingAdGoalPointsKey = "AppTrackingAdGoalPoints";
 
     static int QV_AD_INT_COUNT();
-    static int QV_AD_REW_COUNT();
+    static int QV_AD_REW_COUNT();  // the same stored integer as QV_AD_INT_COUNT
     static int AppTrackingAdGoalIndex();
     static int AppTrackingAdGoalPoints();
 

@@ -89,13 +89,6 @@ TEST_F(RCClientSetupTest, AValidConfigurationSetsEveryGameKey) {
     EXPECT_EQ(GameConfig::GamesHavingToolset(), (std::vector<std::string>{"G", "AC"}));
 }
 
-// Lines of exactly this level and text.
-int CountLines(const engine::log::LogCapture& capture, Level level, std::string_view text) {
-    int count = 0;
-    for (const auto& e : capture.Entries()) count += e.level == level && e.text == text;
-    return count;
-}
-
 TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothing) {
     constexpr const char* kMismatch = "Remote LevelIDs are mismatched! Please Try Updating The Application";
     struct Case {
@@ -124,7 +117,7 @@ TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothing) {
         if (c.levels.empty()) {
             EXPECT_EQ(GameConfig::FrontMicroGameOrder(), std::vector<int>{0}) << c.value;
         }
-        EXPECT_EQ(CountLines(capture, Level::Error, kMismatch), c.refused ? 1 : 0) << c.value;
+        EXPECT_EQ(capture.Count(Level::Error, kMismatch), c.refused ? 1 : 0) << c.value;
     }
 }
 
@@ -136,10 +129,10 @@ TEST_F(RCClientSetupTest, MiniGameOptionsKeepWhatParsedAndNameTheBadItem) {
               (GameConfig::MiniGameOptions{{"a", "1"}}));
     EXPECT_EQ(GameConfig::GetMiniGameConfig(game::MiniGameTypes::VaseClean),
               (GameConfig::MiniGameOptions{{"d", "1"}}));
-    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"DeepCleaning|a_1:b\""), 1);
-    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"5|c_1\""), 1);
-    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"\""), 1);  // the empty item
-    EXPECT_EQ(CountLines(capture, Level::Error, "Remote Config Parse Error in \"Bad\""), 1);
+    EXPECT_EQ(capture.Count(Level::Error, "Remote Config Parse Error in \"DeepCleaning|a_1:b\""), 1);
+    EXPECT_EQ(capture.Count(Level::Error, "Remote Config Parse Error in \"5|c_1\""), 1);
+    EXPECT_EQ(capture.Count(Level::Error, "Remote Config Parse Error in \"\""), 1);  // the empty item
+    EXPECT_EQ(capture.Count(Level::Error, "Remote Config Parse Error in \"Bad\""), 1);
 }
 
 TEST_F(RCClientSetupTest, AnUnquotedMiniGameOptionsValueIsOneItem) {
@@ -195,7 +188,7 @@ TEST_F(RCClientSetupTest, GapListsReadEachPiece) {
         engine::log::LogCapture capture;
         setup.ApplyConfiguration(true, false);
         EXPECT_EQ(services.ads->interstitialGaps, c.gaps) << c.value;
-        EXPECT_EQ(CountLines(capture, Level::Error, kBadPiece), c.errors) << c.value;
+        EXPECT_EQ(capture.Count(Level::Error, kBadPiece), c.errors) << c.value;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "services/analytics/offline/AnalyticManager.h"
 
 #include "engine/log/Log.h"
+#include "services/analytics/NoPlatformErrors.h"
 #include "services/analytics/UserPropertyBucket.h"
-#include "services/root/QarvelLogger.h"
 
 namespace Vantora::Qarvel::Development {
 
@@ -26,10 +26,7 @@ void AnalyticManager::SendEvent(const std::string& eventName,
                                 const std::vector<AnalyticPlatform>& platforms) {
     if (!_isInitialized) return;
     if (platforms.empty()) {
-        QarvelLogger::LogError(
-            "AnalyticManager",
-            "SendEvent (string label, params AnalyticPlatform[] platforms) - You should have at "
-            "least one AnalyticPlatform");
+        engine::log::Error("{}", kNoPlatformForNameError);
         return;
     }
     Record(eventName, {}, std::nullopt, platforms);
@@ -39,10 +36,7 @@ void AnalyticManager::SendEvent(const std::string& eventName, float value,
                                 const std::vector<AnalyticPlatform>& platforms) {
     if (!_isInitialized) return;
     if (platforms.empty()) {
-        QarvelLogger::LogError(
-            "AnalyticManager",
-            "SendEvent (string label, float value, params AnalyticPlatform[] platforms) - You "
-            "should have at least one AnalyticPlatform");
+        engine::log::Error("{}", kNoPlatformForValueError);
         return;
     }
     Record(eventName, {}, value, platforms);

@@ -11,12 +11,9 @@
 //   Every event, checked or not, is recorded in SentEvents(); user properties and custom
 //   dimensions are recorded in UserProperties() as (label, value or bucket).
 //
-// Error lines:
-//   "Qarvel - AnalyticManager -> SendEvent (string label, params AnalyticPlatform[] platforms) - You should
-//   have at least one AnalyticPlatform" "Qarvel - AnalyticManager -> SendEvent (string label, float value,
-//   params AnalyticPlatform[] platforms) - You should have at least one AnalyticPlatform" "SendEvent -
-//   Parameter type must be string, float, double, int, long" "SendEvent with Value - Parameter type must be
-//   string, float, double, int, long : <key>"
+// Error lines: the two empty-backend-list texts of NoPlatformErrors.h, "SendEvent - Parameter type
+// must be string, float, double, int, long" and "SendEvent with Value - Parameter type must be
+// string, float, double, int, long : <key>".
 
 #include <optional>
 #include <string>

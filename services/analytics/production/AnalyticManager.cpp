@@ -5,8 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/tasks/Tasks.h"
 #include "services/analytics/sdk/LocalAnalyticsSdks.h"
+#include "services/analytics/NoPlatformErrors.h"
 #include "services/root/Qarvel.h"
-#include "services/root/QarvelLogger.h"
 #include "services/userproperties/FirebaseUserAnalytics.h"
 
 namespace Vantora::Qarvel::Production {
@@ -109,10 +109,7 @@ void AnalyticManager::SendEvent(const std::string& eventName,
                                 const std::vector<AnalyticPlatform>& platforms) {
     Gate([this, eventName, platforms] {
         if (platforms.empty()) {
-            QarvelLogger::LogError(
-                "AnalyticManager",
-                "SendEvent (string label, params AnalyticPlatform[] platforms) - You should have "
-                "at least one AnalyticPlatform");
+            engine::log::Error("{}", kNoPlatformForNameError);
             return;
         }
         for (const AnalyticPlatform platform : platforms) {
@@ -135,10 +132,7 @@ void AnalyticManager::SendEvent(const std::string& eventName, float value,
                                 const std::vector<AnalyticPlatform>& platforms) {
     Gate([this, eventName, value, platforms] {
         if (platforms.empty()) {
-            QarvelLogger::LogError(
-                "AnalyticManager",
-                "SendEvent (string label, float value, params AnalyticPlatform[] platforms) - You "
-                "should have at least one AnalyticPlatform");
+            engine::log::Error("{}", kNoPlatformForValueError);
             return;
         }
         for (const AnalyticPlatform platform : platforms) {
@@ -176,9 +170,9 @@ void AnalyticManager::SendEvent(const std::string& label, const EventParameters&
     Gate([this, label, parameters, platforms] {
         for (const AnalyticPlatform platform : platforms) {
             if (!KnownPlatform(platform)) {
-                QarvelLogger::LogError("AnalyticManager", "SendEvent - unknown AnalyticPlatform " +
-                                                              std::to_string(static_cast<int>(platform)) +
-                                                              " skipped while sending " + label);
+                engine::log::Error("Qarvel - AnalyticManager -> SendEvent - unknown AnalyticPlatform {} skipped "
+                                   "while sending {}",
+                                   static_cast<int>(platform), label);
                 continue;
             }
             switch (platform) {

@@ -175,14 +175,14 @@ TEST_F(AnalyticManagerTest, EmptyBackendListIsLoggedAndSendsNothing) {
     manager->SendEvent("None", std::vector<P>{});
     manager->SendEvent("NoneValue", 1.0f, std::vector<P>{});
     EXPECT_TRUE(events->events.empty());
-    EXPECT_TRUE(log.Contains(Level::Error,
-                             "Qarvel - AnalyticManager -> SendEvent (string label, params "
-                             "AnalyticPlatform[] platforms) - You should have at least one "
-                             "AnalyticPlatform"));
-    EXPECT_TRUE(log.Contains(Level::Error,
-                             "Qarvel - AnalyticManager -> SendEvent (string label, float value, params "
-                             "AnalyticPlatform[] platforms) - You should have at least one "
-                             "AnalyticPlatform"));
+    EXPECT_EQ(log.Count(Level::Error,
+                        "Qarvel - AnalyticManager - SendEvent (string label, params AnalyticPlatform[] "
+                        "platforms) - You should have at least one AnalyticPlatform"),
+              1);
+    EXPECT_EQ(log.Count(Level::Error,
+                        "Qarvel - AnalyticManager - SendEvent (string label, float value, params "
+                        "AnalyticPlatform[] platforms) - You should have at least one AnalyticPlatform"),
+              1);
 }
 
 TEST_F(AnalyticManagerTest, UserPropertiesAndBuckets) {

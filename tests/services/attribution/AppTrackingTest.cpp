@@ -77,11 +77,12 @@ TEST_F(AdGoalTest, StartingPointsDecideWhichGoalsOneShowSends) {
     }
 }
 
-TEST_F(AdGoalTest, InterstitialAndRewardedShowsAreCountedApart) {
+TEST_F(AdGoalTest, InterstitialAndRewardedShowsCountIntoOneNumber) {
     Util::SetInterstitialAdCount();
     Util::SetRewardedAdCount();
-    EXPECT_EQ(PlayerPrefs::GetInt("QV_AD_INT_COUNT"), 1);
-    EXPECT_EQ(PlayerPrefs::GetInt("QV_AD_REW_COUNT"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("QV_AD_INT_COUNT"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("QV_AD_REW_COUNT"));
+    EXPECT_EQ(Util::QV_AD_REW_COUNT(), 2);
 }
 
 TEST_F(AdGoalTest, ThresholdsPastTheThirdAreIgnored) {

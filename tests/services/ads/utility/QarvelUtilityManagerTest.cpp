@@ -79,8 +79,9 @@ TEST_F(UtilityManagerTest, TheInterstitialGapTimeline) {
         EXPECT_EQ(Sent("AD_INT_OPP").size(), 2 * reports);
         EXPECT_FLOAT_EQ(manager.InterstitalWaitTimer(), row.timerAfter);
     }
-    // Ad-goal counting: every one of the nine loads that found an interstitial loaded.
-    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 9);
+    // Ad-goal counting: every one of the nine loads that found an interstitial loaded, and the
+    // rewarded video, into one number.
+    EXPECT_EQ(QV_AppTrackingAnalyticUtility::QV_AD_INT_COUNT(), 9 + 1);
     // Each result asked for the next interstitial.
     EXPECT_EQ(wrapper->Count("RequestInterstitialAd int-1"), 3 + 1 + 1);  // results + the two starts
 }

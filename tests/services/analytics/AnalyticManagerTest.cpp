@@ -9,6 +9,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "services/root/Qarvel.h"
 #include "tests/services/analytics/FakeAnalyticsSdks.h"
+#include "tests/services/analytics/NoPlatformLines.h"
 #include "tests/support/TestWorld.h"
 
 namespace Vantora::Qarvel {
@@ -175,14 +176,7 @@ TEST_F(AnalyticManagerTest, EmptyBackendListIsLoggedAndSendsNothing) {
     manager->SendEvent("None", std::vector<P>{});
     manager->SendEvent("NoneValue", 1.0f, std::vector<P>{});
     EXPECT_TRUE(events->events.empty());
-    EXPECT_EQ(log.Count(Level::Error,
-                        "Qarvel - AnalyticManager - SendEvent (string label, params AnalyticPlatform[] "
-                        "platforms) - You should have at least one AnalyticPlatform"),
-              1);
-    EXPECT_EQ(log.Count(Level::Error,
-                        "Qarvel - AnalyticManager - SendEvent (string label, float value, params "
-                        "AnalyticPlatform[] platforms) - You should have at least one AnalyticPlatform"),
-              1);
+    Vantora::Qarvel::test::ExpectEachNoPlatformErrorOnce(log);
 }
 
 TEST_F(AnalyticManagerTest, UserPropertiesAndBuckets) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
+#include "tests/services/analytics/NoPlatformLines.h"
 
 namespace Vantora::Qarvel {
 namespace {
@@ -46,14 +47,7 @@ TEST(OfflineAnalyticManagerTest, OnceInitialisedBadInputIsLoggedEvenWhenDisabled
         CountErrors(log,
                     "SendEvent with Value - Parameter type must be string, float, double, int, long : flag"),
         1u);
-    EXPECT_EQ(log.Count(Level::Error,
-                        "Qarvel - AnalyticManager - SendEvent (string label, params AnalyticPlatform[] "
-                        "platforms) - You should have at least one AnalyticPlatform"),
-              1);
-    EXPECT_EQ(log.Count(Level::Error,
-                        "Qarvel - AnalyticManager - SendEvent (string label, float value, params "
-                        "AnalyticPlatform[] platforms) - You should have at least one AnalyticPlatform"),
-              1);
+    Vantora::Qarvel::test::ExpectEachNoPlatformErrorOnce(log);
     // The checked events are still recorded; the empty-list calls are not.
     ASSERT_EQ(manager.SentEvents().size(), 2u);
     EXPECT_EQ(manager.SentEvents()[1].value, 1.0f);

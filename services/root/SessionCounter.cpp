@@ -60,10 +60,11 @@ void SessionCounter::OnApplicationPause(bool paused) {
         _pauseTime = Now();
         return;
     }
-    if (!_started || !_pauseTime.Get()) return;
-    const duration<double> away = Now() - *_pauseTime.Get();
-    _pauseTime = std::nullopt;
-    if (away.count() >= NewSessionSeconds) SetSessionCount(SessionCount() + 1);
+    if (!_started) return;
+    // Without a pause this run, the time away is unknown and counts as a new session.
+    const auto& pauseTime = _pauseTime.Get();
+    if (!pauseTime || duration<double>(Now() - *pauseTime).count() >= NewSessionSeconds)
+        SetSessionCount(SessionCount() + 1);
 }
 
 void SessionCounter::DayCountCalculation() {

@@ -8,19 +8,15 @@
 //                                  the first day counts 0 and the count is never reset
 //
 // - Start() (the services root's start step) counts the first session of the run.
-// - OnApplicationPause(true) remembers when the application went to the background;
-//   OnApplicationPause(false) counts a new session when it was there for 60 seconds or more
-//   (59.9 s is the same session). Resumes before Start() count nothing.
+// - OnApplicationPause(true) remembers when the application went to the background (the last
+//   pause is kept); OnApplicationPause(false) counts a new session when it was there for 60
+//   seconds or more (59.9 s is the same session), and also when no pause came before it in this
+//   run. Resumes before Start() count nothing.
 // - Every count (SetSessionCount) writes the value, re-evaluates the day count
 //   (DayCountCalculation), then raises OnSessionCountChanged synchronously.
 // - DayCountCalculation: "None" is replaced by now; when today's UTC date is later than the
 //   stored one the day count rises by 1 and now is stored. A stored text that does not parse
 //   logs a warning with the reason and is replaced by now; the count is unchanged on that call.
-//
-// A resume is counted only after a pause this run has seen: a resume notification without a
-// pause (some platforms send one at launch) would otherwise count a session at start-up, and
-// with it an in-game fetch of the remote configuration and an ad-layer restart right after the
-// start-up ones.
 //
 // "Now" is the system clock in UTC; tests replace it with SetClock (a 60-second background is
 // then a clock step, not a wait). State is per world (reset with it). Main thread only.

@@ -233,7 +233,8 @@ void GamePanelUI::HellLargePositive() {
 
 void GamePanelUI::HellLargeNegative() {
     if (_hellNegativeFeedbackPlaying) return;
-    _hellNegativeDelay.Cancel(false);
+    // Unlike the other large feedbacks, a pending wait is not cancelled: each request closes the
+    // banners 0.3 s after it.
     _hellNegativeDelay = Wait(kNegativeDelaySeconds, [](GamePanelUI& panel) {
         panel.SetOnlyPlaying(panel._hellNegativeFeedbackPlaying);
         panel.CloseAllBanners();

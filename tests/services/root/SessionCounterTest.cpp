@@ -43,20 +43,21 @@ TEST_F(SessionCounterTest, TheFirstRunCountsOneSessionOnDayZero) {
     EXPECT_EQ(raised, 1);
 }
 
-TEST(SessionCounterBackgroundTest, OnlyAResumeAfterAMinuteInTheBackgroundIsANewSession) {
+TEST(SessionCounterBackgroundTest, AResumeAfterAMinuteInTheBackgroundOrWithoutAPauseIsANewSession) {
     struct Case {
         const char* name;
         bool started;
         bool paused;
         duration<double> away;
         int sessions;  // counted by the resume
+        int again;     // counted by a second resume right after it (the last pause is kept)
     };
     const Case cases[] = {
-        {"59.9 s away", true, true, duration<double>(59.9), 0},
-        {"60 s away", true, true, seconds(60), 1},
-        {"an hour away", true, true, hours(1), 1},
-        {"a resume without a pause", true, false, seconds(600), 0},
-        {"a resume before Start", false, true, seconds(600), 0},
+        {"59.9 s away", true, true, duration<double>(59.9), 0, 0},
+        {"60 s away", true, true, seconds(60), 1, 1},
+        {"an hour away", true, true, hours(1), 1, 1},
+        {"a resume without a pause", true, false, seconds(600), 1, 1},
+        {"a resume before Start", false, true, seconds(600), 0, 0},
     };
     for (const Case& c : cases) {
         engine::test::TestWorld world;  // a run of its own
@@ -72,7 +73,7 @@ TEST(SessionCounterBackgroundTest, OnlyAResumeAfterAMinuteInTheBackgroundIsANewS
         EXPECT_EQ(counted, c.sessions) << c.name;
         EXPECT_EQ(SessionCounter::SessionCount(), (c.started ? 1 : 0) + c.sessions) << c.name;
         SessionCounter::OnApplicationPause(false);
-        EXPECT_EQ(counted, c.sessions) << c.name << ": a second resume counts nothing more";
+        EXPECT_EQ(counted, c.sessions + c.again) << c.name << ": a second resume";
     }
 }
 

@@ -159,6 +159,19 @@ TEST_F(GamePanelFeedbackTest, ALargeGainRestartsItsWaitButIsIgnoredWhileItsBanne
     EXPECT_EQ(Presets(HapticFeedbackTypes::Success), 3u);
 }
 
+TEST_F(GamePanelFeedbackTest, ALargeSecondaryLossDoesNotRestartTheWaitOfTheOneBefore) {
+    MiniGameSystemManager::MiniGameScored.Raise(10, FeedbackType::LargeFeedback);
+    world.StepSeconds(0.75);
+    ASSERT_TRUE(Shown("PositiveBanner"));
+    const auto loss = [] { GameDataManager::RealSecondaryScoreUpdated.Raise(-10, true, FeedbackType::LargeFeedback); };
+    loss();
+    world.StepSeconds(0.2);
+    loss();  // during the first one's wait
+    ASSERT_TRUE(Shown("PositiveBanner"));
+    world.StepSeconds(0.15);  // 0.35 s after the first loss, 0.15 s after the second
+    EXPECT_FALSE(Shown("PositiveBanner")) << "the first loss's wait ran out and closed the banners";
+}
+
 TEST_F(GamePanelFeedbackTest, ASmallGainDuringABurstDoesNotRestartIt) {
     MiniGameSystemManager::MiniGameScored.Raise(10, FeedbackType::SmallFeedback);
     world.StepSeconds(0.3);

@@ -227,7 +227,8 @@ void RCManager::OnFetchCompleted(const ConfigResponse& response) {
     // this run (and the ad SDK never started), so the cached or built-in configuration goes now.
     // No fetched configuration has been applied yet, and this apply does not count as one: the
     // first successful fetch of the run still applies the game keys.
-    if (startUp && !_delayed && !_setDefaultOrCachedOnStartAlways) _clientSetup->ApplyConfiguration(false, false);
+    if (startUp && !_delayed && !_setDefaultOrCachedOnStartAlways)
+        _clientSetup->ApplyConfiguration(false, false);
     EndFetch(false);
 }
 

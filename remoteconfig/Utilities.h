@@ -12,8 +12,9 @@
 //   for flags. A piece that does not parse (overflow included) keeps its type's default (0, 0.0,
 //   false) and is logged as the error "[CSVToIntegerArray] Comma Separated Values are not in a
 //   valid format!" (or the float, bool or long form); the piece itself follows on an information
-//   line. Parsing goes on: the caller always gets one element per piece. Floats are read in the C locale ('.' decimal point)
-//   whatever the device's language, so a value means the same on every device.
+//   line. Parsing goes on: the caller always gets one element per piece. Floats are read in the
+//   C locale ('.' decimal point) whatever the device's language, so a value means the same on
+//   every device.
 //
 // CreatePathDirectoriesOfFilePath creates the folders above a file; CreatePathDirectories also
 // the last piece. ElementsToString formats [1, 2, 3] ([] when empty).

@@ -37,8 +37,9 @@ public:
 
     int Count(Level level, std::string_view text) {
         std::lock_guard lock(mutex_);
-        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
-                                               [&](const Entry& e) { return e.level == level && e.text == text; }));
+        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
+            return e.level == level && e.text == text;
+        }));
     }
 
     const std::vector<Entry>& Entries() const { return _entries; }

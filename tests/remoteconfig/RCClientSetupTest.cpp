@@ -98,13 +98,13 @@ TEST_F(RCClientSetupTest, LevelOrderIsAllOrNothing) {
     };
     const Case cases[] = {
         {R"("\"Ab7xyz\"")", {LevelIDs::Ab}, false},  // text after the end digits is ignored
-        {R"("Ab")", {LevelIDs::Ab}, false},           // a single unquoted value is one item
-        {R"("\"Aa\",\"AHa\",\"Ab\"")", {}, true},   // a name that is no level
-        {R"("\"Aa\",\"\",\"Ab\"")", {}, true},      // an empty item
-        {R"("\"\"")", {}, true},                      // one empty item
-        {R"("\"99999999999Aa\"")", {}, true},         // a front value past the integer range
-        {R"("\"12\"")", {}, true},                    // no name
-        {R"("")", {}, false},                          // empty text: skipped
+        {R"("Ab")", {LevelIDs::Ab}, false},          // a single unquoted value is one item
+        {R"("\"Aa\",\"AHa\",\"Ab\"")", {}, true},    // a name that is no level
+        {R"("\"Aa\",\"\",\"Ab\"")", {}, true},       // an empty item
+        {R"("\"\"")", {}, true},                     // one empty item
+        {R"("\"99999999999Aa\"")", {}, true},        // a front value past the integer range
+        {R"("\"12\"")", {}, true},                   // no name
+        {R"("")", {}, false},                        // empty text: skipped
     };
     for (const auto& c : cases) {
         GameConfig::SetLevelOrder({LevelIDs::Ea});
@@ -150,9 +150,9 @@ TEST_F(RCClientSetupTest, GameTypeListsReadEveryFormItemByItem) {
     };
     const Case cases[] = {
         {R"("\"E\",\"L\"")", {"E", "L"}},
-        {R"("\"\"")", {""}},  // one empty item: no game shows key bubbles
-        {R"("E")", {"E"}},     // a single unquoted value
-        {R"("E,L")", {"E,L"}}, // unquoted commas do not split
+        {R"("\"\"")", {""}},    // one empty item: no game shows key bubbles
+        {R"("E")", {"E"}},      // a single unquoted value
+        {R"("E,L")", {"E,L"}},  // unquoted commas do not split
         {R"("\"E\",\"\",\"L\"")", {"E", "", "L"}},
         {R"("\"E\",\"L")", {"E", "L"}},  // every quote at the ends goes
     };

@@ -286,9 +286,9 @@ TEST_F(RCManagerTest, LaterSessionsChangeOnlyTheAdSettings) {
 }
 
 TEST(RCManagerResponseTime, SegmentIsTheQuarterSecondBucket) {
-    const std::pair<float, const char*> cases[] = {{0.0f, "0"}, {-1.0f, "0"}, {0.1f, "1"}, {0.8f, "4"},
-                                                   {2.0f, "9"}, {2.25f, ":"}, {3.1f, "="}, {19.0f, "}"}, {19.25f, "~"},
-                                                   {1000.0f, "~"}};
+    const std::pair<float, const char*> cases[] = {{0.0f, "0"},   {-1.0f, "0"},  {0.1f, "1"}, {0.8f, "4"},
+                                                   {2.0f, "9"},   {2.25f, ":"},  {3.1f, "="}, {19.0f, "}"},
+                                                   {19.25f, "~"}, {1000.0f, "~"}};
     for (const auto& [t, segment] : cases) EXPECT_EQ(RCManager::ResponseTimeSegment(t), segment) << t;
 }
 

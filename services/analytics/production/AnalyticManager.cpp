@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tasks/Tasks.h"
-#include "services/analytics/sdk/LocalAnalyticsSdks.h"
 #include "services/analytics/NoPlatformErrors.h"
+#include "services/analytics/sdk/LocalAnalyticsSdks.h"
 #include "services/root/Qarvel.h"
 #include "services/userproperties/FirebaseUserAnalytics.h"
 
@@ -170,9 +170,10 @@ void AnalyticManager::SendEvent(const std::string& label, const EventParameters&
     Gate([this, label, parameters, platforms] {
         for (const AnalyticPlatform platform : platforms) {
             if (!KnownPlatform(platform)) {
-                engine::log::Error("Qarvel - AnalyticManager -> SendEvent - unknown AnalyticPlatform {} skipped "
-                                   "while sending {}",
-                                   static_cast<int>(platform), label);
+                engine::log::Error(
+                    "Qarvel - AnalyticManager -> SendEvent - unknown AnalyticPlatform {} skipped "
+                    "while sending {}",
+                    static_cast<int>(platform), label);
                 continue;
             }
             switch (platform) {

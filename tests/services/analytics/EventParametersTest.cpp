@@ -12,10 +12,13 @@ using Vantora::Qarvel::EventParameters;
 using Vantora::Qarvel::EventValue;
 
 template <class T>
-constexpr bool kAddCompiles = requires(EventParameters p, T value) { p.Add("x", value); };
+constexpr bool kAddCompiles = requires(EventParameters p, T value) {
+    p.Add("x", value);
+};
 
-static_assert(kAddCompiles<int> && kAddCompiles<std::int64_t> && kAddCompiles<double> && kAddCompiles<float> &&
-              kAddCompiles<bool> && kAddCompiles<const char*> && kAddCompiles<std::string>);
+static_assert(kAddCompiles<int> && kAddCompiles<std::int64_t> && kAddCompiles<double> &&
+              kAddCompiles<float> && kAddCompiles<bool> && kAddCompiles<const char*> &&
+              kAddCompiles<std::string>);
 static_assert(!kAddCompiles<std::uint64_t>, "an unsigned 64-bit value fits no kind without loss");
 
 TEST(EventParameters, AddKeepsEachArgumentsKind) {

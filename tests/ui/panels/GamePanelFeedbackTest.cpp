@@ -163,7 +163,9 @@ TEST_F(GamePanelFeedbackTest, ALargeSecondaryLossDoesNotRestartTheWaitOfTheOneBe
     MiniGameSystemManager::MiniGameScored.Raise(10, FeedbackType::LargeFeedback);
     world.StepSeconds(0.75);
     ASSERT_TRUE(Shown("PositiveBanner"));
-    const auto loss = [] { GameDataManager::RealSecondaryScoreUpdated.Raise(-10, true, FeedbackType::LargeFeedback); };
+    const auto loss = [] {
+        GameDataManager::RealSecondaryScoreUpdated.Raise(-10, true, FeedbackType::LargeFeedback);
+    };
     loss();
     world.StepSeconds(0.2);
     loss();  // during the first one's wait

@@ -138,6 +138,16 @@ TEST(FloatingDpad, GesturesOfBothStyles) {
     }
 }
 
+// The vase's d-pad clears its ratio on release, yet the next press still resumes the released one.
+TEST(FloatingDpad, ARatioClearedOnReleaseStillResumes) {
+    Pad pad(false, DpadSettings{.multiTouch = true, .clearRatioOnRelease = true});
+    pad.Run({{'p', 0, {200, 400}}, {'m', 0, {290, 400}}, {'r', 0, {}}});
+    EXPECT_EQ(pad.hook->CurrentDeltaRatio(), Vector2::zero);
+    EXPECT_TRUE(pad.hook->MultiTouchSupport);
+    pad.Run({{'p', 0, {100, 100}}, {'m', 0, {101, 100}}});
+    EXPECT_EQ(pad.trace.back(), "drag 0.51 0.00");
+}
+
 TEST(FloatingDpad, RadiusOfEachMemberKindAndTheStoredOverride) {
     struct Case {
         const char* name;

@@ -27,6 +27,7 @@
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
 #include "tests/support/minigames/GlassCleaningPlayer.h"
+#include "tests/support/minigames/CollectGarbagePlayer.h"
 #include "tests/support/minigames/HandheldCleanerPlayer.h"
 #include "tests/support/minigames/MallCleaningPlayer.h"
 #include "tests/support/minigames/MopUpPlayer.h"
@@ -110,6 +111,9 @@ std::vector<Case> Cases() {
         {"CleanClassroom_Ua", {Ea, Ua}, Make<game::test::CleanClassroomPlayer>()},
         {"CleanClassroom_Ub", {Ea, Ub}, Make<game::test::CleanClassroomPlayer>()},
         {"TunnelWashing_Wa", {Ea, Wa}, Make<game::test::TunnelWashingPlayer>()},
+        {"CollectGarbage_Ta", {Ea, Ta}, Make<game::test::CollectGarbagePlayer>()},
+        {"CollectGarbage_Tb", {Ea, Tb}, Make<game::test::CollectGarbagePlayer>()},
+        {"CollectGarbage_Tc", {Ea, Tc}, Make<game::test::CollectGarbagePlayer>()},
     };
 }
 

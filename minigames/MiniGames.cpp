@@ -15,6 +15,7 @@
 #include "minigames/rollandclean/RollAndCleanScene.h"
 #include "minigames/refrigeratorcleaning/RefrigeratorCleaningScene.h"
 #include "minigames/steerwheelclean/SteerWheelCleanScene.h"
+#include "minigames/collectgarbage/CollectGarbageScene.h"
 #include "minigames/mallcleaning/MallCleaningScene.h"
 #include "minigames/mopup/MopUpScene.h"
 #include "minigames/poolcleaning/PoolCleaningScene.h"
@@ -50,6 +51,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::CheesyPuff, &cheesypuff::MakeCheesyPuffPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CleanClassroom, &cleanclassroom::MakeCleanClassroomPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TunnelWashing, &tunnelwashing::MakeTunnelWashingPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::CollectGarbage, &collectgarbage::MakeCollectGarbagePrefab);
 }
 
 }  // namespace game::minigames

@@ -18,6 +18,7 @@
 #include "minigames/mallcleaning/MallCleanerController.h"
 #include "minigames/mallcleaning/MallCleaningMinigameManager.h"
 #include "minigames/shared/mover/LeanRelayInput.h"
+#include "minigames/shared/mover/LeanToolBody.h"
 #include "minigames/shared/scene/DirtyFloor.h"
 #include "minigames/shared/scene/IconPainter.h"
 #include "minigames/shared/scene/MiniGameCanvas.h"
@@ -170,12 +171,7 @@ MallCleanerController& BuildMachine(ObjectBuilder& root, std::vector<RewardedObj
     root.Child(kMachineName, [&](ObjectBuilder& m) {
         m.At(kFloorCentre + Vector3(-2.6f, kBodyHeight, -2.2f));
         m.With<engine::SphereCollider>([](engine::SphereCollider& c) { c.SetRadius(0.6f); });
-        engine::Rigidbody& body = m.Get().AddComponent<engine::Rigidbody>();
-        body.SetUseGravity(false);
-        body.SetMass(2.0f);
-        body.SetDrag(6.0f);
-        body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
-                            engine::RigidbodyConstraints::FreezeRotation);
+        engine::Rigidbody& body = AddLeanToolBody(m, 2.0f, 6.0f);
         for (int variant = 0; variant < kToolVariantCount; ++variant) {
             m.Child("Skin_" + std::to_string(variant), [&, variant](ObjectBuilder& skin) {
                 BuildSkin(skin, kLooks[static_cast<std::size_t>(variant)]);

@@ -8,6 +8,7 @@
 #include "engine/render/Primitives.h"
 #include "minigames/mopup/MopUpMiniGameManager.h"
 #include "minigames/shared/mover/LeanRelayInput.h"
+#include "minigames/shared/mover/LeanToolBody.h"
 #include "minigames/shared/mover/PointerLeanMover.h"
 #include "minigames/shared/paint/ChangeCounterBehaviour.h"
 #include "minigames/shared/scene/DirtyFloor.h"
@@ -88,11 +89,7 @@ MopMover& BuildMop(ObjectBuilder& root) {
     root.Child(kMopName, [&](ObjectBuilder& mop) {
         mop.At(kFloorCentre + Vector3(-1.6f, kHeadHeight, -2.4f)).Euler({MopMover::kPitch, 0.0f, 0.0f});
         mop.With<engine::SphereCollider>([](engine::SphereCollider& c) { c.SetRadius(0.42f); });
-        engine::Rigidbody& body = mop.Get().AddComponent<engine::Rigidbody>();
-        body.SetUseGravity(false);
-        body.SetDrag(7.0f);
-        body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
-                            engine::RigidbodyConstraints::FreezeRotation);
+        engine::Rigidbody& body = AddLeanToolBody(mop, 1.0f, 7.0f);
         // The head lies flat whatever the pitch of the body.
         mop.Child("Head", [](ObjectBuilder& head) {
             head.Euler({-MopMover::kPitch, 0.0f, 0.0f});

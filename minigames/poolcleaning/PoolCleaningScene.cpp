@@ -16,6 +16,7 @@
 #include "minigames/poolcleaning/PoolGarbage.h"
 #include "minigames/shared/mover/CollectorLeanController.h"
 #include "minigames/shared/mover/LeanRelayInput.h"
+#include "minigames/shared/mover/LeanToolBody.h"
 #include "minigames/shared/scene/MiniGameCanvas.h"
 #include "minigames/shared/scene/SparkleBurst.h"
 #include "minigames/shared/scene/StageKit.h"
@@ -70,7 +71,8 @@ void BuildPool(ObjectBuilder& root) {
         };
         for (const auto& slab : slabs) {
             pool.Child("Deck", [&slab](ObjectBuilder& b) {
-                b.At(slab.at).Apply(stage::Shape(P::Plane(slab.size, 1, 1), Color(0.95f, 0.86f, 0.72f), 0.1f));
+                b.At(slab.at).Apply(
+                    stage::Shape(P::Plane(slab.size, 1, 1), Color(0.95f, 0.86f, 0.72f), 0.1f));
             });
         }
         pool.Child("Water", [](ObjectBuilder& b) {
@@ -180,11 +182,7 @@ CollectorLeanController& BuildNet(ObjectBuilder& root, CollectorMagnet*& magnet)
             c.SetIsTrigger(true);
             c.SetRadius(0.8f);
         });
-        engine::Rigidbody& body = n.Get().AddComponent<engine::Rigidbody>();
-        body.SetUseGravity(false);
-        body.SetDrag(10.0f);
-        body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
-                            engine::RigidbodyConstraints::FreezeRotation);
+        engine::Rigidbody& body = AddLeanToolBody(n, 1.0f, 10.0f);
         GarbageCollectionBehaviour* collection = nullptr;
         n.Child("Model", [&](ObjectBuilder& model) {
             model.Euler({kModelTilt, 0.0f, 0.0f});

@@ -35,6 +35,7 @@
 #include "tests/support/minigames/MirethPurlowPlayer.h"
 #include "tests/support/minigames/KeyboardCleaningPlayer.h"
 #include "tests/support/minigames/TunnelWashingPlayer.h"
+#include "tests/support/minigames/VaseCleanPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -114,6 +115,8 @@ std::vector<Case> Cases() {
         {"CollectGarbage_Ta", {Ea, Ta}, Make<game::test::CollectGarbagePlayer>()},
         {"CollectGarbage_Tb", {Ea, Tb}, Make<game::test::CollectGarbagePlayer>()},
         {"CollectGarbage_Tc", {Ea, Tc}, Make<game::test::CollectGarbagePlayer>()},
+        {"VaseClean_Oa", {Ea, Oa}, Make<game::test::VaseCleanPlayer>()},
+        {"VaseClean_Ob", {Ea, Ob}, Make<game::test::VaseCleanPlayer>()},
     };
 }
 

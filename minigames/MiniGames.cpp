@@ -23,6 +23,7 @@
 #include "minigames/tunnelwashing/TunnelWashingScene.h"
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 #include "minigames/washingdishes/WashingDishesScene.h"
+#include "minigames/vaseclean/VaseCleanScene.h"
 
 namespace game::minigames {
 
@@ -52,6 +53,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::CleanClassroom, &cleanclassroom::MakeCleanClassroomPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TunnelWashing, &tunnelwashing::MakeTunnelWashingPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CollectGarbage, &collectgarbage::MakeCollectGarbagePrefab);
+    MiniGameCatalog::Register(MiniGameTypes::VaseClean, &vaseclean::MakeVaseCleanPrefab);
 }
 
 }  // namespace game::minigames

@@ -23,6 +23,7 @@
 #include "tests/support/minigames/CarpetGamePlayer.h"
 #include "tests/support/minigames/CheesyPuffPlayer.h"
 #include "tests/support/minigames/CleanClassroomPlayer.h"
+#include "tests/support/minigames/TeddyBearPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -117,6 +118,9 @@ std::vector<Case> Cases() {
         {"CollectGarbage_Tc", {Ea, Tc}, Make<game::test::CollectGarbagePlayer>()},
         {"VaseClean_Oa", {Ea, Oa}, Make<game::test::VaseCleanPlayer>()},
         {"VaseClean_Ob", {Ea, Ob}, Make<game::test::VaseCleanPlayer>()},
+        {"TeddyBear_Ma", {Ea, Ma}, Make<game::test::TeddyBearPlayer>()},
+        {"TeddyBear_Mb", {Ea, Mb}, Make<game::test::TeddyBearPlayer>()},
+        {"TeddyBear_Mc", {Ea, Mc}, Make<game::test::TeddyBearPlayer>()},
     };
 }
 

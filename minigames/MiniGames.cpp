@@ -3,6 +3,7 @@
 #include "core/minigame/MiniGameCatalog.h"
 #include "minigames/carpetgame/CarpetGameScene.h"
 #include "minigames/cheesypuff/CheesyPuffScene.h"
+#include "minigames/teddybear/TeddyBearScene.h"
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
@@ -54,6 +55,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::TunnelWashing, &tunnelwashing::MakeTunnelWashingPrefab);
     MiniGameCatalog::Register(MiniGameTypes::CollectGarbage, &collectgarbage::MakeCollectGarbagePrefab);
     MiniGameCatalog::Register(MiniGameTypes::VaseClean, &vaseclean::MakeVaseCleanPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::TeddyBear, &teddybear::MakeTeddyBearPrefab);
 }
 
 }  // namespace game::minigames

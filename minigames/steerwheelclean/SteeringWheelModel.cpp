@@ -97,18 +97,6 @@ void AddWheelColliders(ObjectBuilder& wheel) {
     });
 }
 
-// Multiplies the texels of `rect` in `texture` by `color` (the parts' colours under the grime).
-void Tint(engine::Texture2D& texture, const Rect& rect, const Color& color) {
-    const int w = texture.Width(), h = texture.Height();
-    const int x0 = static_cast<int>(rect.x * w), x1 = static_cast<int>((rect.x + rect.width) * w);
-    const int y0 = static_cast<int>(rect.y * h), y1 = static_cast<int>((rect.y + rect.height) * h);
-    for (int y = y0; y < std::min(y1, h); ++y)
-        for (int x = x0; x < std::min(x1, w); ++x) {
-            const Color c = texture.GetPixel(x, y);
-            texture.SetPixel(x, y, Color(c.r * color.r, c.g * color.g, c.b * color.b, 1.0f));
-        }
-}
-
 stage::DirtTextures WheelTextures() {
     stage::DirtLook look;
     look.width = kTextureSize;
@@ -122,9 +110,9 @@ stage::DirtTextures WheelTextures() {
     look.name = "SteeringWheelDirt";
     stage::DirtTextures textures = stage::MakeDirtTextures(look);
     for (engine::Texture2D* texture : {textures.dirty.get(), textures.clean.get()}) {
-        Tint(*texture, kRimRect, kRim);
-        for (const Rect& spoke : kSpokeRects) Tint(*texture, spoke, kSpoke);
-        Tint(*texture, kHubRect, kHub);
+        stage::TintRect(*texture, kRimRect, kRim);
+        for (const Rect& spoke : kSpokeRects) stage::TintRect(*texture, spoke, kSpoke);
+        stage::TintRect(*texture, kHubRect, kHub);
     }
     return textures;
 }

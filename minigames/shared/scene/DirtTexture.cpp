@@ -98,4 +98,15 @@ DirtTextures MakeDirtTextures(const DirtLook& look) {
     return out;
 }
 
+void TintRect(engine::Texture2D& texture, const engine::Rect& rect, const engine::Color& color) {
+    const int w = texture.Width(), h = texture.Height();
+    const int x0 = static_cast<int>(rect.x * w), x1 = static_cast<int>((rect.x + rect.width) * w);
+    const int y0 = static_cast<int>(rect.y * h), y1 = static_cast<int>((rect.y + rect.height) * h);
+    for (int y = std::max(y0, 0); y < std::min(y1, h); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, w); ++x) {
+            const engine::Color c = texture.GetPixel(x, y);
+            texture.SetPixel(x, y, engine::Color(c.r * color.r, c.g * color.g, c.b * color.b, 1.0f));
+        }
+}
+
 }  // namespace game::stage

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Texture2D.h"
 
 namespace game::stage {
@@ -40,5 +41,9 @@ struct DirtTextures {
 };
 
 DirtTextures MakeDirtTextures(const DirtLook& look);
+
+// Multiplies the texels of `rect` (uv, 0..1) in `texture` by `color`: the colours of a mesh's parts
+// under the grime, applied alike to the dirty texture and its clean reference.
+void TintRect(engine::Texture2D& texture, const engine::Rect& rect, const engine::Color& color);
 
 }  // namespace game::stage

@@ -19,23 +19,9 @@ using cheesypuff::CheesePuffMinigameManager;
 namespace {
 
 constexpr float kRowSpacing = 0.24f;
-constexpr float kReached = 0.12f;
 
 bool Loose(const engine::GameObject* puff) {
     return puff && puff->ActiveInHierarchy() && puff->Layer() == SuctionTrigger::kLooseItemLayer;
-}
-
-// Rows across the table's top, back and forth, from the near edge to the far one.
-std::vector<engine::Vector3> SweepRoute() {
-    using namespace cheesypuff;
-    std::vector<engine::Vector3> route;
-    const float hx = kTableWidth * 0.5f - 0.3f, hz = kTableDepth * 0.5f - 0.22f;
-    bool leftToRight = true;
-    for (float z = -hz; z <= hz + 1e-3f; z += kRowSpacing, leftToRight = !leftToRight) {
-        route.emplace_back(leftToRight ? -hx : hx, kTableTop, kTableCentreZ + z);
-        route.emplace_back(leftToRight ? hx : -hx, kTableTop, kTableCentreZ + z);
-    }
-    return route;
 }
 
 }  // namespace
@@ -100,16 +86,15 @@ void CheesyPuffPlayer::Sweep(engine::InputSimulator& fingers, CheesePuffMinigame
         _pressed = false;
         if (++_vacuumFrames < kVacuumEntranceFrames) return;
         _sweeping = true;
-        _route = SweepRoute();
-        _nextPoint = 0;
+        using namespace cheesypuff;
+        const float hx = kTableWidth * 0.5f - 0.3f, hz = kTableDepth * 0.5f - 0.22f;
+        _sweep.emplace(-hx, hx, kTableCentreZ - hz, kTableCentreZ + hz, kTableTop, kRowSpacing);
     }
     const auto* vacuum = manager.VacuumObjects.Controller.Get();
     const engine::Camera* camera = manager.MiniGameCamera().Get();
-    if (!vacuum || !camera || !vacuum->CharacterModel || _route.empty()) return;
+    if (!vacuum || !camera || !vacuum->CharacterModel || !_sweep) return;
     const engine::Vector3 head = vacuum->CharacterModel->transform().Position();
-    engine::Vector3 goal = _route[_nextPoint % _route.size()];
-    const engine::Vector3 flat(head.x - goal.x, 0.0f, head.z - goal.z);
-    if (flat.Magnitude() < kReached) goal = _route[++_nextPoint % _route.size()];
+    const engine::Vector3 goal = _sweep->Goal(head);
     if (const auto step = ChaseStep(*camera, {head.x, goal.y, head.z}, goal, kSweepStepPixels, 0.5f))
         PressOrDrag(fingers, *step);
 }

@@ -6,13 +6,14 @@
 // vacuum listens to its own input), then sweeps the vacuum's head over the table row by row,
 // back and forth, until the level ends.
 
-#include <vector>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
+#include "tests/support/minigames/ToolChase.h"
 
 namespace game::cheesypuff {
 class CheesePuffMinigameManager;
@@ -41,8 +42,7 @@ private:
 
     engine::Ref<cheesypuff::CheesePuffMinigameManager> _manager;
     engine::Ref<engine::GameObject> _puff;
-    std::vector<engine::Vector3> _route;
-    std::size_t _nextPoint = 0;
+    std::optional<RowSweep> _sweep;
     engine::Vector2 _pressAt;
     engine::Vector2 _finger;
     int _framesSeen = 0;

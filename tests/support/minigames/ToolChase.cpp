@@ -32,4 +32,20 @@ std::optional<engine::Vector2> ChaseStep(const engine::Camera& camera, const eng
     return step;
 }
 
+RowSweep::RowSweep(float xMin, float xMax, float zMin, float zMax, float height, float spacing, float reached)
+    : _reached(reached) {
+    bool leftToRight = true;
+    for (float z = zMin; z <= zMax + 1e-3f; z += spacing, leftToRight = !leftToRight) {
+        _route.emplace_back(leftToRight ? xMin : xMax, height, z);
+        _route.emplace_back(leftToRight ? xMax : xMin, height, z);
+    }
+}
+
+const engine::Vector3& RowSweep::Goal(const engine::Vector3& tool) {
+    const engine::Vector3& goal = _route[_next % _route.size()];
+    const engine::Vector3 flat(tool.x - goal.x, 0.0f, tool.z - goal.z);
+    if (flat.Magnitude() < _reached) ++_next;
+    return _route[_next % _route.size()];
+}
+
 }  // namespace game::test

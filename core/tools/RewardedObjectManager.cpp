@@ -69,14 +69,14 @@ void RewardedObjectManager::SetItemDataIfNull(MiniGameTypes type, int index) {
                static_cast<int>(ItemStatus::Selected);
     };
     const bool hasItem0 = has(0);
-    const bool hasItem1 = has(1);
-    const bool hasItem2 = has(2);
-    if (!hasItem0) {
-        const bool otherSelected = (hasItem1 && isSelected(1)) || (hasItem2 && isSelected(2));
+    if (!has(1)) SetItemData(type, 1, ItemStatus::Lock);
+    if (!has(2)) SetItemData(type, 2, ItemStatus::Lock);
+    const bool otherSelected = isSelected(1) || isSelected(2);
+    // After the fill exactly one item is in use: item 0 when the missing key was the selected one.
+    if (!hasItem0)
         SetItemData(type, 0, otherSelected ? ItemStatus::Unlock : ItemStatus::Selected);
-    }
-    if (!hasItem1) SetItemData(type, 1, ItemStatus::Lock);
-    if (!hasItem2) SetItemData(type, 2, ItemStatus::Lock);
+    else if (!otherSelected && !isSelected(0))
+        SetItemData(type, 0, ItemStatus::Selected);
 }
 
 }  // namespace game

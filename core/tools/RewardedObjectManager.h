@@ -10,8 +10,10 @@
 //
 // A key that is missing later (a type's items were written but one key is gone, or an item
 // number beyond 2 is asked for) seeds only the missing keys of items 0 to 2 and never overwrites
-// an existing state: re-seeding the whole type would take back tools the player bought. A missing
-// item 0 is seeded Selected unless item 1 or 2 already is, then Unlock. Item numbers outside 0 to
+// an existing state: re-seeding the whole type would take back tools the player bought. Missing
+// items 1 and 2 are seeded Lock. After the fill exactly one item is Selected: when neither item 1
+// nor 2 is, item 0 becomes Selected (also when the missing key was the selected item, as a
+// re-seed would have left it), else a missing item 0 is seeded Unlock. Item numbers outside 0 to
 // 2 are not validated; a missing one reads as Selected (0).
 //
 // Every SetItemData asks the store to save at once; writes are rare (a purchase, a reward, a

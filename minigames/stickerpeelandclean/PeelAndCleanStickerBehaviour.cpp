@@ -46,7 +46,6 @@ void PeelAndCleanStickerBehaviour::OnObjectSelected(const engine::PointerEventPt
     if (!engine::Physics::Raycast(near, far - near, hit)) return;
     const engine::Collider* collider = hit.collider();
     if (!collider || !collider->gameObject().GetComponent<PeelAndCleanStickerBehaviour>()) return;
-    _stickBack.Cancel(false);
     _moving = true;
 }
 

@@ -14,9 +14,9 @@
 //
 // Release before that (while interactable) plays the warning haptic and springs the sticker
 // back: a value tween from the current weight of blend shape 3 to 0 over StickBackTime, each
-// step written into the shape and the progress. Grabbing the sticker again cancels that tween, so
-// the new hold peels from where the sticker was (otherwise the tween would keep overwriting the
-// progress until it ends).
+// step written into the shape and the progress. Grabbing the sticker again leaves that tween
+// running: it keeps writing the progress until it ends at 0, and the new hold peels on from
+// there, so its soft ticks fall on the multiples of 4 again.
 //
 // Landing. The first collision with an object tagged "Finish" starts, 0.5 s later, a shrink to
 // zero scale over 0.3 s, after which the object is deactivated. Later contacts start nothing;

@@ -118,5 +118,39 @@ TEST_F(RewardedObjectManagerTest, AMissingKeyIsFilledInWithoutTakingBackOwnedIte
     EXPECT_FALSE(PlayerPrefs::HasKey("TyreCleaning_3"));
 }
 
+// After a missing key is filled in, exactly one item of the type is Selected; owned items stay.
+TEST_F(RewardedObjectManagerTest, AfterTheFillExactlyOneItemIsSelected) {
+    constexpr int kMissing = -1;
+    struct Case {
+        int stored[3];  // ItemStatus values, kMissing for a deleted key
+        int asked;      // the item asked for
+        int after[3];
+    };
+    const Case cases[] = {
+        {{1, kMissing, 1}, 1, {0, 2, 1}},  // the selected item 1 went missing: item 0 again
+        {{1, 1, kMissing}, 2, {0, 1, 2}},  // the selected item 2 went missing
+        {{1, 0, kMissing}, 2, {1, 0, 2}},  // item 1 is still in use
+        {{kMissing, 0, 1}, 0, {1, 0, 1}},  // item 0 beside the selected item 1
+        {{kMissing, 1, 2}, 0, {0, 1, 2}},  // nothing else in use: item 0 Selected
+        {{0, kMissing, 1}, 1, {0, 2, 1}},
+        {{1, 1, 0}, 3, {1, 1, 0}},  // a number beyond 2: nothing of 0 to 2 changes
+    };
+    for (const Case& c : cases) {
+        Store(MiniGameTypes::TyreCleaning, 0, 2, 2);
+        for (int item = 0; item < 3; ++item) {
+            const std::string key =
+                RewardedObjectManager::CastItemDataToString(MiniGameTypes::TyreCleaning, item);
+            if (c.stored[item] == kMissing)
+                PlayerPrefs::DeleteKey(key);
+            else
+                PlayerPrefs::SetInt(key, c.stored[item]);
+        }
+        _manager->GetItemData(MiniGameTypes::TyreCleaning, c.asked);
+        for (int item = 0; item < 3; ++item)
+            EXPECT_EQ(Stored("TyreCleaning_" + std::to_string(item)), c.after[item])
+                << "case " << (&c - cases) << ", item " << item;
+    }
+}
+
 }  // namespace
 }  // namespace game

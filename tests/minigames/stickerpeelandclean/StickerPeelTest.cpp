@@ -1,9 +1,11 @@
 // Holding, releasing and peeling one sticker (fingers through the event system): the curl lags
 // the progress by one step, the sticker comes off strictly above 100 and is pushed to its side,
-// an early release springs it back, a new grab stops the spring-back, a peeled sticker ignores
+// an early release springs it back, a new grab leaves the spring-back running, a peeled sticker ignores
 // fingers, and a landed one shrinks away once.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -75,9 +77,9 @@ TEST(StickerPeel, ReleasedAt99TheStickerWarnsAndFallsBackFlatOverItsStickBackTim
     EXPECT_TRUE(sticker.IsInteractable);
 }
 
-// Without cancelling, the running spring-back would overwrite the progress of the new hold
-// until it ended; the new hold peels on from where the sticker is.
-TEST(StickerPeel, GrabbingAStickerThatSpringsBackStopsTheSpringBack) {
+// A new grab leaves the spring-back running: it writes the progress until it ends at 0, and the
+// hold peels on from there with its soft ticks on the multiples of 4.
+TEST(StickerPeel, GrabbingAStickerThatSpringsBackLeavesTheSpringBackRunning) {
     StickerRig rig;
     PeelAndCleanStickerBehaviour& sticker = rig.Sticker(0);
     rig.fingers.Press(0, rig.OnSticker(0));
@@ -89,11 +91,15 @@ TEST(StickerPeel, GrabbingAStickerThatSpringsBackStopsTheSpringBack) {
     ASSERT_GT(springing, 0.0f);
 
     rig.fingers.Press(0, rig.OnSticker(0));
-    rig.world.Step(10);
+    rig.world.Step(4);
     EXPECT_TRUE(sticker.IsPeeling());
-    EXPECT_GT(sticker.ShapeValue(), springing + 15.0f);
-    rig.world.StepSeconds(0.5);  // longer than the spring-back would have run
-    EXPECT_FALSE(sticker.IsInteractable) << "the hold peeled it off";
+    EXPECT_LT(sticker.ShapeValue(), springing) << "the spring-back still pulls the progress down";
+    rig.world.StepSeconds(0.35);  // the spring-back has ended at 0; the hold went on from there
+    EXPECT_EQ(std::fmod(sticker.ShapeValue(), 2.0f), 0.0f) << "whole steps from 0";
+    const int ticks = rig.Presets(Preset::SoftImpact);
+    rig.world.Step(30);
+    EXPECT_GT(rig.Presets(Preset::SoftImpact), ticks);
+    EXPECT_TRUE(sticker.IsInteractable) << "still on: the hold started again from 0";
 }
 
 // Holds sticker `index` until it is off (a speed of 10 peels in 11 frames), then waits up to 3 s

@@ -8,12 +8,11 @@ void SocialPlatformManager::Initialize(bool /*logEnabled*/) {
     if (IsLoggedin()) Authenticate();
 }
 
-void SocialPlatformManager::Authenticate(AuthenticateDone callback) {
-    if (!IsAuthenticated()) {
-        SetIsLoggedin(true);
-        _authenticate.Raise(true);
-    }
-    if (callback) callback(true);
+// The callback is not called: the outcome goes out through AuthenticateCallback only.
+void SocialPlatformManager::Authenticate(AuthenticateDone) {
+    if (IsAuthenticated()) return;
+    SetIsLoggedin(true);
+    _authenticate.Raise(true);
 }
 
 bool SocialPlatformManager::IsLoggedin() {

@@ -1,9 +1,9 @@
 #pragma once
 // The offline game services: no platform behind it. Signing in is simulated: when the platform's
-// local user is not signed in, Authenticate stores "SocialPlatformLoggedin" 1, raises
-// AuthenticateCallback(true) and answers the callback with true, without changing the platform's
-// own flag (so a second Authenticate does it all again). When the local user is signed in,
-// nothing is stored or raised and the callback is answered with true.
+// local user is not signed in, Authenticate stores "SocialPlatformLoggedin" 1 and raises
+// AuthenticateCallback(true) without changing the platform's own flag (so a second
+// Authenticate does it all again). When the local user is signed in, nothing happens. The
+// callback argument is never called.
 //
 // Reports raise their event with success only while the local user is signed in. The screens are
 // not shown: signed out, they sign in (as above); signed in, they do nothing. SignOut does

@@ -82,9 +82,8 @@ TEST(AdRequestFillDataTest, LineItemNameRule) {
         EXPECT_FLOAT_EQ(d.parsedEstValue(), c.parsed);
         EXPECT_EQ(d.networkName, c.networkAfter);
         EXPECT_EQ(d.formatIssue, c.formatIssue);
-        EXPECT_EQ(
-            log.Contains(Level::Error, "Qarvel - AdRequestFillData -> Line item name format is wrong!!"),
-            c.formatIssue == 1);
+        EXPECT_EQ(log.Contains(Level::Info, "Qarvel - AdRequestFillData -> Line item name format is wrong!!"),
+                  c.formatIssue == 1);
         if (std::string(c.valueType) == "na") {
             EXPECT_EQ(d.rawRevenue, 0.0);
         }

@@ -38,7 +38,7 @@ TEST_F(OfflineSocialPlatformManagerTest, SimulatedSignInRaisesSuccessEachTimeAnd
     manager.Authenticate();
     manager.ShowLeaderboards();
     EXPECT_EQ(events, (std::vector<std::string>{"auth true", "auth true", "auth true"}));
-    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(answers.empty()) << "the callback argument is not called";
     EXPECT_FALSE(manager.IsAuthenticated()) << "the platform's own flag is not changed";
 
     manager.ReportScore(5, "board");
@@ -52,7 +52,7 @@ TEST_F(OfflineSocialPlatformManagerTest, WhenTheLocalUserIsSignedInNothingIsSimu
     manager.ShowAchievements();
     manager.ReportScore(5, "board");
     EXPECT_EQ(events, (std::vector<std::string>{"score 5 board true"}));
-    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(answers.empty()) << "nothing happens, the callback is not called either";
     EXPECT_EQ(Stored(), -1);
 }
 

@@ -40,7 +40,7 @@ const Color kMud{0.33f, 0.27f, 0.19f};
 constexpr float kGlazeGloss = 0.55f;
 
 // Where the clumps sit: (row of the path, angle from the front).
-constexpr std::array<std::pair<int, float>, kClumpCount> kClumps{{{0, -30.0f},
+constexpr std::array<std::pair<int, float>, kClumpCount> kClumps{{{0, 60.0f},
                                                                   {1, 35.0f},
                                                                   {2, -55.0f},
                                                                   {2, 20.0f},
@@ -90,7 +90,7 @@ void BuildRoom(ObjectBuilder& root) {
         stage::Piece(room, "Wall", {0.0f, 3.0f, 3.2f}, P::RoundedBox({16.0f, 12.0f, 0.3f}, 0.1f),
                      Color(0.80f, 0.93f, 0.86f), 0.1f);
         room.Child("Counter", [](ObjectBuilder& b) {
-            b.At({0.0f, -1.3f, 0.7f})
+            b.At({0.0f, -1.305f, 0.7f})
                 .Apply(stage::Shape(P::RoundedBox({9.0f, 2.6f, 4.6f}, 0.12f), Color(0.93f, 0.72f, 0.45f), 0.3f));
             b.With<engine::BoxCollider>([](engine::BoxCollider& c) { c.SetSize({9.0f, 2.6f, 4.6f}); });
         });
@@ -163,6 +163,22 @@ void BuildBrushLook(ObjectBuilder& brush, engine::Transform& axis) {
     });
 }
 
+// The fraction of `path` nearest the front of its top row, where the brush starts in plain sight.
+double FrontOfTopRow(const engine::SplineComputer& path) {
+    const Vector3 front = SurfacePoint(0.0f, kRowHeights[0]);
+    double best = 0.0;
+    float bestDistance = (path.EvaluatePosition(0.0) - front).SqrMagnitude();
+    for (int i = 1; i <= 400; ++i) {
+        const double at = 0.25 * i / 400.0;
+        const float d = (path.EvaluatePosition(at) - front).SqrMagnitude();
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = at;
+        }
+    }
+    return best;
+}
+
 BrushController& BuildBrush(ObjectBuilder& root, engine::SplineComputer& path, engine::Transform& axis,
                             InputController& input) {
     BrushController* controller = nullptr;
@@ -170,7 +186,7 @@ BrushController& BuildBrush(ObjectBuilder& root, engine::SplineComputer& path, e
         brush.Layer(kBrushLayer);
         auto& follower = brush.Get().AddComponent<engine::SplineFollower>();
         follower.SetSpline(&path);
-        follower.SetPercent(0.0);
+        follower.SetPercent(FrontOfTopRow(path));
         brush.With<engine::SphereCollider>([](engine::SphereCollider& c) {
             c.SetRadius(0.2f);
             c.SetIsTrigger(true);
@@ -212,6 +228,7 @@ engine::Prefab MakeVaseCleanPrefab() {
             axis = &vase.transform();
             vase.Child("VaseBody", [](ObjectBuilder& b) {
                 b.Apply(stage::Shape(VaseBody(), kGlaze, kGlazeGloss));
+                stage::Piece(b, "Lining", Vector3::zero, VaseBody(true), kGlaze, kGlazeGloss);
                 stage::Piece(b, "LipBand", {0.0f, 3.1f, 0.0f}, P::Torus(0.67f, 0.035f, 48, 8), kGold, 0.7f);
                 stage::Piece(b, "FootBand", {0.0f, 0.06f, 0.0f}, P::Torus(0.53f, 0.04f, 48, 8), kGold, 0.7f);
             });
@@ -232,7 +249,7 @@ engine::Prefab MakeVaseCleanPrefab() {
         manager.SetBrushController(BuildBrush(root, *path, *axis, input));
 
         root.Child("Confetti", [&](ObjectBuilder& b) {
-            stage::SparkleBurst(b, {0.0f, 1.6f, -0.6f}, 1.3f);
+            stage::SparkleBurst(b, {0.0f, 2.2f, -1.0f}, 0.9f);
             manager.SetConfetti(b.Get());
         });
         rootObject.SetActive(false);

@@ -9,7 +9,8 @@
 //     Room                a pale mint wall behind a honey-wood counter (a solid top the knocked
 //                         clumps land on)
 //     Vase                on the counter, its front toward the camera
-//       VaseBody          the clean vase: a sky-blue glaze with gold bands at the lip and foot
+//       VaseBody          the clean vase: a sky-blue glaze with gold bands at the lip and foot, and
+//                         its lining
 //       VaseOutside       the dirty coat over its front (VaseShapes.h): a Paintable of kTextureWidth
 //                         x kTextureHeight texels of grime that the brush restores to the glaze,
 //                         and its ColorCounter of the glaze colour; hidden at the finish
@@ -17,7 +18,8 @@
 //       Dirts             kClumpCount clumps of caked mud on the rows (CollideForceScript): a
 //                         trigger the brush knocks them off with, a small solid core that lands on
 //                         the counter, a kinematic body without gravity until knocked
-//     Brush               the brush's carrier on the path (SplineFollower at 0, the top left):
+//     Brush               the brush's carrier on the path (SplineFollower at the front of the top
+//                         row, in plain sight):
 //                         BrushController, the Restore painter (kBrushRadius), a kinematic body and
 //                         a trigger on kBrushLayer
 //       Look              BrushFacing: a sunny-yellow head with white bristles on the vase and a

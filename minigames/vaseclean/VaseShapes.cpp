@@ -43,7 +43,7 @@ engine::Vector3 SurfacePoint(float angleDegrees, float y, float lift) {
     return {r * std::sin(a), y, -r * std::cos(a)};
 }
 
-std::shared_ptr<engine::Mesh> VaseBody() {
+std::shared_ptr<engine::Mesh> VaseBody(bool inward) {
     // Lip to foot, so the faces point outward; the lip rolls over into the mouth.
     std::vector<engine::Vector2> profile;
     profile.emplace_back(0.50f, 2.95f);
@@ -53,7 +53,7 @@ std::shared_ptr<engine::Mesh> VaseBody() {
         profile.emplace_back(VaseRadius(y), y);
     }
     profile.emplace_back(0.0f, 0.0f);
-    std::reverse(profile.begin(), profile.end());
+    if (inward) std::reverse(profile.begin(), profile.end());
     return stage::Lathe(profile, 64);
 }
 

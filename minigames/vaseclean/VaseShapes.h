@@ -3,7 +3,9 @@
 // facing -z, toward the camera):
 //
 // - VaseRadius(y): the outline: a narrow foot, a round belly, a slim neck and a flared lip.
-// - VaseBody(): the glazed vase, turned all the way round (a lathe of the outline).
+// - VaseBody(inward): the glazed vase, turned all the way round (a lathe of the outline), its faces
+//   pointing out, or in for its lining (which shows inside the mouth and gives the vase a solid
+//   shadow from every side).
 // - VaseShell(): the dirty coat over the front: the outline pushed out by kShellGap, over the
 //   angles [-kShellAngle, kShellAngle] from the front (beyond the silhouette, so its edges never
 //   show) and the heights [kShellBottom, kShellTop]. Its uvs unroll it: u along the angle, v up the
@@ -34,7 +36,7 @@ inline constexpr std::array<float, 8> kRowHeights{2.92f, 2.55f, 2.18f, 1.81f, 1.
 float VaseRadius(float y);
 engine::Vector3 SurfacePoint(float angleDegrees, float y, float lift = kShellGap);
 
-std::shared_ptr<engine::Mesh> VaseBody();
+std::shared_ptr<engine::Mesh> VaseBody(bool inward = false);
 std::shared_ptr<engine::Mesh> VaseShell();
 std::vector<engine::Vector3> BrushPath();
 

@@ -59,13 +59,15 @@ TEST(VaseCleanBrush, TheDpadWalksTheBrushAlongItsPathAndStopsAtTheStart) {
     const float r = static_cast<float>(engine::Screen::Width()) / 3.0f;
     ASSERT_EQ(Manager().Dirts().size(), static_cast<std::size_t>(vaseclean::kClumpCount));
     EXPECT_TRUE(Manager().Brush()->IsSubscribed());
-    EXPECT_EQ(BrushPercent(), 0.0);
+    const double start = BrushPercent();
+    ASSERT_GT(start, 0.0) << "it starts at the front of the top row";
+    ASSERT_LT(start, 1.0 / 15.0);
 
     // Full down: each drag moves the brush 1/15 of the path forward.
     game.Input().Press(0, {270, 300});
     game.Input().Move(0, {270, 300 - r});
     game.StepSeconds(0.3);
-    EXPECT_NEAR(BrushPercent(), 1.0 / 15.0, 1e-4);
+    EXPECT_NEAR(BrushPercent(), start + 1.0 / 15.0, 1e-4);
     const engine::Vector3 moved = Manager().Brush()->transform().Position();
 
     // Up past the start: the brush stops at the path's start, never before it.

@@ -134,6 +134,12 @@ TEST(VaseCleanFinish, StrictlyAboveTheCountWithEveryClumpItPaysOnceAndEndsTheLev
         EXPECT_FALSE(dirt->IsCollected());
     }
     EXPECT_EQ(manager.CollectedDirtCount(), vaseclean::kClumpCount);
+    // A thrown clump the brush meets afterwards stays uncounted and silent.
+    CollideForceScript& thrown = *manager.Dirts()[0].Get();
+    thrown.transform().SetPosition(manager.Brush()->transform().Position());
+    game.Step(3);
+    EXPECT_FALSE(thrown.IsCollected());
+    EXPECT_EQ(manager.CollectedDirtCount(), vaseclean::kClumpCount);
     manager.CheckGameFinish();
     manager.OnDirtCollected();
     EXPECT_EQ(payments.Paid().size(), 1u);

@@ -1,9 +1,11 @@
 #include "minigames/teddybear/TeddyBearLevels.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "engine/paint/Paintable.h"
@@ -38,7 +40,7 @@ const std::array<ToyLook, kLevelCount> kLooks{{
     {"Ma", {0.86f, 0.60f, 0.34f}, {0.98f, 0.86f, 0.66f}, {0.55f, 0.74f, 0.98f}, {0.98f, 0.98f, 1.0f},
      {0.36f, 0.27f, 0.17f}, {0.52f, 0.42f, 0.28f}, 0.5f, 0.9f, 41},
     {"Mb", {0.98f, 0.70f, 0.80f}, {1.0f, 0.94f, 0.95f}, {1.0f, 0.86f, 0.30f}, {1.0f, 0.97f, 0.86f},
-     {0.42f, 0.42f, 0.44f}, {0.60f, 0.60f, 0.60f}, 1.15f, 0.95f, 42},
+     {0.42f, 0.42f, 0.44f}, {0.60f, 0.60f, 0.60f}, 1.15f, 0.97f, 42},
     {"Mc", {0.98f, 0.94f, 0.84f}, {1.0f, 1.0f, 0.96f}, {0.98f, 0.55f, 0.48f}, {1.0f, 0.92f, 0.88f},
      {0.34f, 0.20f, 0.12f}, {0.50f, 0.32f, 0.20f}, 0.5f, 0.9f, 43},
 }};
@@ -68,6 +70,21 @@ std::vector<Part> ToyParts(float earLength) {
     };
 }
 
+// A part's sphere turned on its side: its poles point along the toy's length and its uv seam
+// straight down, then the part's yaw.
+engine::Quaternion PartRotation(const Part& p) {
+    static const engine::Quaternion kOnItsSide = [] {
+        const engine::Quaternion a = engine::Quaternion::Euler(90.0f, 0.0f, 0.0f);
+        return (a * Vector3(0.0f, 0.0f, -1.0f)).y < 0.0f ? a : engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f);
+    }();
+    return engine::Quaternion::Euler(0.0f, p.yaw, 0.0f) * kOnItsSide;
+}
+
+// The sphere's own scale for a part's extents along world x, y, z once it lies on its side.
+Vector3 SideScale(const Vector3& extents) {
+    return {extents.x, extents.z, extents.y};
+}
+
 bool Inside(const Rect& r, float u, float v) {
     return u >= r.x && u < r.x + r.width && v >= r.y && v < r.y + r.height;
 }
@@ -83,13 +100,16 @@ stage::DirtTextures ToyTextures(const ToyLook& look, const std::vector<Part>& pa
     dirt.featureTexels = 20.0f;
     dirt.seed = look.seed;
     dirt.name = std::string("ToyDirt_") + look.name;
-    // Only the parts' upper halves (a sphere's v runs from its bottom to its top), away from the
-    // pole and the seam, whose texels have no surface to be painted on.
+    // Only where a part's surface faces up, so the brush passing above reaches it. The parts lie
+    // with their poles and their uv seam along the rim (PartRotation), whose texels have no
+    // surface to be painted on.
     dirt.where = [parts](float u, float v) {
         for (const Part& p : parts) {
             if (!Inside(p.rect, u, v)) continue;
             const float lu = (u - p.rect.x) / p.rect.width, lv = (v - p.rect.y) / p.rect.height;
-            return lv > 0.45f && lv < 0.965f && lu > 0.012f && lu < 0.988f;
+            const float theta = engine::Mathf::PI * lv, phi = 2.0f * engine::Mathf::PI * lu;
+            const Vector3 local(std::sin(phi) * std::sin(theta), -std::cos(theta), -std::cos(phi) * std::sin(theta));
+            return (PartRotation(p) * local).y > 0.07f;
         }
         return false;
     };
@@ -126,7 +146,7 @@ void BuildToy(ObjectBuilder& level, const ToyLook& look, TeddyBearLevelManager& 
     const std::vector<Part> parts = ToyParts(look.earLength);
     std::vector<stage::MeshPart> meshParts;
     for (const Part& p : parts)
-        meshParts.push_back({P::Sphere(0.5f, 32, 20), p.at, engine::Quaternion::Euler(0.0f, p.yaw, 0.0f), p.scale, p.rect});
+        meshParts.push_back({P::Sphere(0.5f, 32, 20), p.at, PartRotation(p), SideScale(p.scale), p.rect});
     const stage::DirtTextures textures = ToyTextures(look, parts);
     level.Child(kToyName, [&](ObjectBuilder& toy) {
         auto material = stage::Lit(Color(1.0f, 1.0f, 1.0f), 0.08f);

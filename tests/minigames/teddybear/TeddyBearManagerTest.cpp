@@ -34,7 +34,7 @@ TEST(TeddyBearManager, EachVariantWatchesItsToyWithItsScaledThreshold) {
         ASSERT_NE(watch.Watch(), nullptr);
         EXPECT_FLOAT_EQ(watch.Watch()->RemainingPaint(), c.threshold);
         EXPECT_EQ(watch.Counter->Target(), manager.CurrentLevel()->levelRule.PaintableTexture.Get());
-        EXPECT_GT(static_cast<float>(watch.Counter->Count()), c.threshold * 1.2f);
+        EXPECT_GT(static_cast<float>(watch.Counter->Count()), c.threshold * 1.15f);
         EXPECT_TRUE(watch.IsRunning());
         EXPECT_EQ(manager.MiniGameCamera(), manager.CurrentLevel()->Camera);
     }

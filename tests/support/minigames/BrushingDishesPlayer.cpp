@@ -26,10 +26,8 @@ constexpr float kFeel = 0.25f;
 }  // namespace
 
 void BrushingDishesPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<BrushingDishesMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<BrushingDishesMinigameManager>(manager);
+    auto* manager = RunningManager<BrushingDishesMinigameManager>();
+    if (Follow(_manager, manager)) {
         _sweep.clear();
         if (_pressed) fingers.Release(0);
         _pressed = false;

@@ -16,9 +16,8 @@ namespace game::test {
 using carpetgame::CarpetGame_MinigameManager;
 
 void CarpetGamePlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<CarpetGame_MinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<CarpetGame_MinigameManager>(manager);
+    auto* manager = RunningManager<CarpetGame_MinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _taps = 0;
     }

@@ -38,10 +38,8 @@ void CheesyPuffPlayer::PressOrDrag(engine::InputSimulator& fingers, const engine
 }
 
 void CheesyPuffPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<CheesePuffMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<CheesePuffMinigameManager>(manager);
+    auto* manager = RunningManager<CheesePuffMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = _vacuumFrames = 0;
         _puff = {};
         _sweeping = false;

@@ -18,13 +18,13 @@ using engine::Vector2;
 
 namespace {
 constexpr float kRowStep = 0.28f;
-constexpr float kFeel = 1.0f / 60.0f;  // the share of a drag's target step closed per frame, per unit of Smooth
+constexpr float kFeel =
+    1.0f / 60.0f;  // the share of a drag's target step closed per frame, per unit of Smooth
 }  // namespace
 
 void CleanClassroomPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<EraseDeskMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<EraseDeskMinigameManager>(manager);
+    auto* manager = RunningManager<EraseDeskMinigameManager>();
+    if (Follow(_manager, manager)) {
         _sweep.clear();
         if (_pressed) fingers.Release(0);
         _pressed = false;

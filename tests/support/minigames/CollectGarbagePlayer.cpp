@@ -42,10 +42,8 @@ engine::Vector3 Flat(engine::Vector3 v) {
 }  // namespace
 
 void CollectGarbagePlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<CollectLeavesMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<CollectLeavesMiniGameManager>(manager);
+    auto* manager = RunningManager<CollectLeavesMiniGameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _leaf = {};
         if (_pressed) fingers.Release(0);

@@ -16,10 +16,8 @@ namespace game::test {
 using compressorcleaner::CompressorCleanerMiniGameManager;
 
 void CompressorCleanerPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<CompressorCleanerMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<CompressorCleanerMiniGameManager>(manager);
+    auto* manager = RunningManager<CompressorCleanerMiniGameManager>();
+    if (Follow(_manager, manager)) {
         if (_pressed) fingers.Release(0);
         _pressed = false;
     }
@@ -30,14 +28,16 @@ void CompressorCleanerPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     const auto* nozzle = level ? level->ToolController().Get() : nullptr;
     if (!nozzle) return;
     _dirtLeft = 0;
-    for (const auto& pieceRef : level->ParticleList()) _dirtLeft += pieceRef && !pieceRef->IsCleaned() ? 1 : 0;
+    for (const auto& pieceRef : level->ParticleList())
+        _dirtLeft += pieceRef && !pieceRef->IsCleaned() ? 1 : 0;
     if (!nozzle->IsControlled()) {
         if (_pressed && _dirtLeft == 0) fingers.Release(0), _pressed = false;
         return;
     }
 
     // The nearest bunny still on the object to where the stream meets it now.
-    const engine::Transform* stream = nozzle->CharacterModel->Find(std::string("Swivel/") + compressorcleaner::kStreamName);
+    const engine::Transform* stream =
+        nozzle->CharacterModel->Find(std::string("Swivel/") + compressorcleaner::kStreamName);
     if (!stream) return;
     const compressorcleaner::ParticleTrigger* target = nullptr;
     engine::Vector3 aim;

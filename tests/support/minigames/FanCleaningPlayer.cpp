@@ -11,7 +11,7 @@
 namespace game::test {
 
 void FanCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* game = dynamic_cast<fancleaning::FC_MiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    auto* game = RunningManager<fancleaning::FC_MiniGameManager>();
     if (!game) return;
     const fancleaning::FC_Gameplay* gamePlay = game->GamePlay().Get();
     const bool done = game->IsFinished() || (gamePlay && gamePlay->IsFinished());

@@ -30,8 +30,7 @@ void FloorSweepPlayer::PlanPass() {
 
 void FloorSweepPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     MiniGameManager* manager = RunningGame();
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<MiniGameManager>(manager);
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _passes = 0;
         if (_pressed) fingers.Release(0);

@@ -15,7 +15,7 @@ using glasscleaning::GlassCleaningMiniGameManager;
 
 namespace {
 GlassCleaningMiniGameManager* Running() {
-    return dynamic_cast<GlassCleaningMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    return RunningManager<GlassCleaningMiniGameManager>();
 }
 }  // namespace
 
@@ -27,10 +27,14 @@ const void* GlassCleaningPlayer::Game() const {
 std::optional<SprayPlayer::View> GlassCleaningPlayer::Look() const {
     GlassCleaningMiniGameManager* manager = Running();
     const glasscleaning::GlassCleaningGamePlay* play = manager ? manager->CurrentGamePlay().Get() : nullptr;
-    const glasscleaning::GlassCleaningInstrumentController* holder = play ? play->Instrument().Get() : nullptr;
+    const glasscleaning::GlassCleaningInstrumentController* holder =
+        play ? play->Instrument().Get() : nullptr;
     const engine::GameObject* pane = play ? play->DirtyGlass().Get() : nullptr;
-    const auto* input = manager ? manager->gameObject().GetComponentInChildren<glasscleaning::GlassCleaningInputManager>() : nullptr;
-    if (!holder || !pane || !input || holder->IsGameFinished() || !holder->IsGameStarted()) return std::nullopt;
+    const auto* input =
+        manager ? manager->gameObject().GetComponentInChildren<glasscleaning::GlassCleaningInputManager>()
+                : nullptr;
+    if (!holder || !pane || !input || holder->IsGameFinished() || !holder->IsGameStarted())
+        return std::nullopt;
     const auto* filter = pane->GetComponent<engine::MeshFilter>();
     if (!filter || !filter->SharedMesh()) return std::nullopt;
     View view;

@@ -38,10 +38,8 @@ bool Loose(const engine::GameObject* item) {
 }  // namespace
 
 void HandheldCleanerPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<HandheldCleanerMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<HandheldCleanerMinigameManager>(manager);
+    auto* manager = RunningManager<HandheldCleanerMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _item = {};
         if (_pressed) fingers.Release(0);

@@ -12,9 +12,8 @@ namespace game::test {
 using keyboardcleaning::KC_MinigameManager;
 
 void KeyboardCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<KC_MinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<KC_MinigameManager>(manager);
+    auto* manager = RunningManager<KC_MinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _rubFrame = 0;
         _peeling = false;

@@ -10,8 +10,7 @@ namespace game::test {
 namespace {
 
 mallcleaning::MallCleaningMinigameManager* Running() {
-    return dynamic_cast<mallcleaning::MallCleaningMinigameManager*>(
-        MiniGameSystemManager::CurrentMiniGameManager.Get());
+    return RunningManager<mallcleaning::MallCleaningMinigameManager>();
 }
 
 FloorSweepPlayer::Sweep MallSweep() {

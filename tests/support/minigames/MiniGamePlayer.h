@@ -8,6 +8,8 @@
 // into the mini-game. A player keeps to its own mini-game: it finds it with
 // MiniGameSystemManager::CurrentMiniGameManager and does nothing while another one runs.
 
+#include "core/minigame/MiniGameSystemManager.h"
+#include "engine/core/Ref.h"
 #include "engine/input/InputSimulator.h"
 
 namespace game::test {
@@ -20,6 +22,21 @@ public:
     // Called before each frame while a level runs.
     virtual void BeforeFrame(engine::InputSimulator& fingers) = 0;
 };
+
+// The running mini-game's manager when it is an M, else null.
+template <class M>
+M* RunningManager() {
+    return dynamic_cast<M*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+}
+
+// Keeps `held` on `running`; true when it changed (another level, or none), so a player drops
+// what it planned for the previous one.
+template <class Held, class M>
+bool Follow(engine::Ref<Held>& held, M* running) {
+    if (running == held.Get()) return false;
+    held = engine::Ref<Held>(running);
+    return true;
+}
 
 // Whether the level-end popup shows: the level has been played to its end.
 bool LevelEndShows();

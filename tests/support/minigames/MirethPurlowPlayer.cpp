@@ -14,20 +14,20 @@ using mirethpurlow::MirethPurlowMinigameManager;
 namespace {
 
 constexpr engine::Vector2 kPress{200.0f, 300.0f};  // left of the middle, clear of the level's own overlays
-constexpr float kDown = -150.0f;  // pixels: most of the d-pad's radius down
-constexpr float kUp = 360.0f;     // pixels: well past its radius up
+constexpr float kDown = -150.0f;                   // pixels: most of the d-pad's radius down
+constexpr float kUp = 360.0f;                      // pixels: well past its radius up
 
 void Slide(engine::InputSimulator& fingers, float fromY, float toY, int frames) {
     for (int k = 1; k <= frames; ++k)
-        fingers.Move(0, {kPress.x, fromY + (toY - fromY) * static_cast<float>(k) / static_cast<float>(frames)});
+        fingers.Move(0,
+                     {kPress.x, fromY + (toY - fromY) * static_cast<float>(k) / static_cast<float>(frames)});
 }
 
 }  // namespace
 
 void MirethPurlowPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<MirethPurlowMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<MirethPurlowMinigameManager>(manager);
+    auto* manager = RunningManager<MirethPurlowMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _dipped = _lifted = false;
     }

@@ -9,7 +9,7 @@ namespace game::test {
 namespace {
 
 mopup::MopUpMiniGameManager* Running() {
-    return dynamic_cast<mopup::MopUpMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    return RunningManager<mopup::MopUpMiniGameManager>();
 }
 
 FloorSweepPlayer::Sweep MopSweep() {

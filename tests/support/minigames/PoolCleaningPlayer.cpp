@@ -16,10 +16,8 @@ using poolcleaning::CollectableGarbage;
 using poolcleaning::PoolCleaningMinigameManager;
 
 void PoolCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<PoolCleaningMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<PoolCleaningMinigameManager>(manager);
+    auto* manager = RunningManager<PoolCleaningMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         if (_pressed) fingers.Release(0);
         _pressed = false;

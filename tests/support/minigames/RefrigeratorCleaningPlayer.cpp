@@ -27,8 +27,7 @@ engine::Vector2 Screen(const engine::Camera& camera, const engine::Vector3& worl
 }  // namespace
 
 void RefrigeratorCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* game = dynamic_cast<refrigeratorcleaning::RefrigatorMinigameManager*>(
-        MiniGameSystemManager::CurrentMiniGameManager.Get());
+    auto* game = RunningManager<refrigeratorcleaning::RefrigatorMinigameManager>();
     if (!game || game->IsFinished() || engine::Time::FrameCount() < _busyUntil) return;
     const refrigeratorcleaning::RefrigatorBehaviour* fridge = game->CurrentLevel().Get();
     const engine::Camera* camera = game->MiniGameCamera().Get();
@@ -39,7 +38,8 @@ void RefrigeratorCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     float nearest = 0.0f;
     for (const auto& ref : fridge->TrashFoods()) {
         RefrigatorFoodBehaviour* food = ref.Get();
-        if (!food || !food->gameObject().ActiveInHierarchy() || food->IsTrashed() || !food->IsInteractable) continue;
+        if (!food || !food->gameObject().ActiveInHierarchy() || food->IsTrashed() || !food->IsInteractable)
+            continue;
         const float distance = (food->transform().Position() - mouth).Magnitude();
         if (!next || distance < nearest) next = food, nearest = distance;
     }
@@ -53,7 +53,8 @@ void RefrigeratorCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     fingers.Press(0, from);
     for (int k = 1; k <= kDragFrames; ++k)
         fingers.Move(0, from + (to - from) * (static_cast<float>(k) / static_cast<float>(kDragFrames)));
-    for (int k = 0; k < kHoldFrames; ++k) fingers.Move(0, to + engine::Vector2(0.0f, k % 2 == 0 ? 0.5f : -0.5f));
+    for (int k = 0; k < kHoldFrames; ++k)
+        fingers.Move(0, to + engine::Vector2(0.0f, k % 2 == 0 ? 0.5f : -0.5f));
     fingers.Release(0);
     _busyUntil = fingers.NextFreeFrame(0) + 2;
     ++_throws;

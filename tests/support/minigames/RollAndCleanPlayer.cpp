@@ -24,9 +24,8 @@ bool Lying(const engine::Transform& fleck) {
 }  // namespace
 
 void RollAndCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<RollAndCleanMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<RollAndCleanMiniGameManager>(manager);
+    auto* manager = RunningManager<RollAndCleanMiniGameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _target = {};
         if (_pressed) fingers.Release(0);
@@ -39,7 +38,8 @@ void RollAndCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     const auto* controller = manager->controller.Get();
     const auto* level = controller ? controller->CurrentLevel().Get() : nullptr;
     if (!level || !level->DirtsParent()) return;
-    const engine::Transform* body = level->transform().Find(std::string("Roller/") + rollandclean::kRollerBodyName);
+    const engine::Transform* body =
+        level->transform().Find(std::string("Roller/") + rollandclean::kRollerBodyName);
     if (!body) body = controller->transform().Find(rollandclean::kRollerBodyName);
     if (!body) return;
 
@@ -65,7 +65,8 @@ void RollAndCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
             if (!Lying(*fleck)) continue;
             const engine::Vector3 d = fleck->Position() - at;
             const float distance = d.x * d.x + d.z * d.z;
-            if (distance < best) best = distance, _target = engine::Ref<engine::GameObject>(fleck->gameObject());
+            if (distance < best)
+                best = distance, _target = engine::Ref<engine::GameObject>(fleck->gameObject());
         }
     }
     if (!_target) return;

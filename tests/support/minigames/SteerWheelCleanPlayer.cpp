@@ -25,7 +25,8 @@ namespace {
 std::vector<Vector2> RowsOver(const engine::Camera& camera) {
     const Vector3 centre = camera.WorldToScreenPoint(steerwheelclean::kWheelCentre);
     const Vector3 edge = camera.WorldToScreenPoint(
-        steerwheelclean::kWheelCentre + Vector3(steerwheelclean::kRimRadius + steerwheelclean::kRimThickness, 0, 0));
+        steerwheelclean::kWheelCentre +
+        Vector3(steerwheelclean::kRimRadius + steerwheelclean::kRimThickness, 0, 0));
     const float radius = edge.x - centre.x;
     const float rowStep = radius * 0.22f;
     std::vector<Vector2> path;
@@ -42,10 +43,8 @@ std::vector<Vector2> RowsOver(const engine::Camera& camera) {
 }  // namespace
 
 void SteerWheelCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager =
-        dynamic_cast<SteeringWheelMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<SteeringWheelMinigameManager>(manager);
+    auto* manager = RunningManager<SteeringWheelMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _path.clear();
         if (_pressed) fingers.Release(0);

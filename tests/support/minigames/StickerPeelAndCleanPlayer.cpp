@@ -50,8 +50,7 @@ PeelAndCleanStickerBehaviour* NearestStuckSticker(const PeelAndCleanLevelManager
 }  // namespace
 
 void StickerPeelAndCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* game =
-        dynamic_cast<PeelAndCleanMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    auto* game = RunningManager<PeelAndCleanMinigameManager>();
     if (!game || game->IsFinished()) return;
     if (engine::Time::FrameCount() < _busyUntil) return;
     const PeelAndCleanLevelManager* level = game->CurrentLevel().Get();

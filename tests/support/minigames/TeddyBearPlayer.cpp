@@ -10,9 +10,8 @@ namespace game::test {
 using teddybear::TeddyBearMinigameManager;
 
 void TeddyBearPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<TeddyBearMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<TeddyBearMinigameManager>(manager);
+    auto* manager = RunningManager<TeddyBearMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         _sweep.reset();
         if (_pressed) fingers.Release(0);

@@ -22,9 +22,8 @@ constexpr engine::Vector2 kPress{200.0f, 300.0f};
 }
 
 void TunnelWashingPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<TunnelWashingMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<TunnelWashingMinigameManager>(manager);
+    auto* manager = RunningManager<TunnelWashingMinigameManager>();
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         if (_pressed) fingers.Release(0);
         _pressed = false;
@@ -46,14 +45,18 @@ void TunnelWashingPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     for (const auto* box : manager->gameObject().GetComponentsInChildren<engine::BoxCollider>()) {
         if (box->gameObject().Layer() != kCarLayer) continue;
         const engine::Bounds b = box->WorldBounds();
-        if (std::fabs(b.center.x - kBrushX) <= b.extents.x + kBrushRadius * 0.5f) top = std::max(top, b.center.y + b.extents.y);
+        if (std::fabs(b.center.x - kBrushX) <= b.extents.x + kBrushRadius * 0.5f)
+            top = std::max(top, b.center.y + b.extents.y);
     }
     if (top > 0.0f) ++_framesOnCar;
     const float reference = controller->ReferencePoint();
     const float wanted = top > 0.0f ? top + kBrushRadius * 0.6f : controller->MaxZ - 0.15f;
-    const float ratio = wanted > reference ? (wanted - reference) / (controller->MaxZ - reference)
-                                           : -(reference - wanted) / std::max(reference - controller->MinZ, 1e-3f);
-    const engine::Vector2 goal = input->Dpad().Center() + engine::Vector2(0.0f, engine::Mathf::Clamp(ratio, -0.98f, 0.98f) * input->Dpad().Radius());
+    const float ratio = wanted > reference
+                            ? (wanted - reference) / (controller->MaxZ - reference)
+                            : -(reference - wanted) / std::max(reference - controller->MinZ, 1e-3f);
+    const engine::Vector2 goal =
+        input->Dpad().Center() +
+        engine::Vector2(0.0f, engine::Mathf::Clamp(ratio, -0.98f, 0.98f) * input->Dpad().Radius());
     engine::Vector2 step = goal - _finger;
     if (step.Magnitude() > kMaxStepPixels) step = step.Normalized() * kMaxStepPixels;
     if (step.Magnitude() < 1.0f) step = engine::Vector2(0.0f, step.y >= 0.0f ? 1.0f : -1.0f);

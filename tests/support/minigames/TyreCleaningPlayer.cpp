@@ -13,7 +13,7 @@ using tyrecleaning::TierCleaningMiniGameManager;
 
 namespace {
 TierCleaningMiniGameManager* Running() {
-    return dynamic_cast<TierCleaningMiniGameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    return RunningManager<TierCleaningMiniGameManager>();
 }
 }  // namespace
 
@@ -40,7 +40,9 @@ std::optional<SprayPlayer::View> TyreCleaningPlayer::Look() const {
     view.dpadRadius = input->Dpad().Radius();
     // The face's uv is its planar x and y over its outer square (radius 1).
     const engine::Transform* t = &face->transform();
-    view.surfacePoint = [t](float u, float v) { return t->TransformPoint({2.0f * (u - 0.5f), 2.0f * (v - 0.5f), 0.0f}); };
+    view.surfacePoint = [t](float u, float v) {
+        return t->TransformPoint({2.0f * (u - 0.5f), 2.0f * (v - 0.5f), 0.0f});
+    };
     return view;
 }
 

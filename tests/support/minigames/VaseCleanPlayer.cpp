@@ -11,15 +11,14 @@ namespace game::test {
 namespace {
 
 vaseclean::VaseCleaningMinigameManager* Running() {
-    return dynamic_cast<vaseclean::VaseCleaningMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
+    return RunningManager<vaseclean::VaseCleaningMinigameManager>();
 }
 
 }  // namespace
 
 void VaseCleanPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     vaseclean::VaseCleaningMinigameManager* manager = Running();
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<MiniGameManager>(manager);
+    if (Follow(_manager, manager)) {
         _framesSeen = 0;
         if (_pressed) fingers.Release(0);
         _pressed = false;

@@ -19,9 +19,8 @@ const Vector2 kStrokeStep{3.0f, 4.0f};
 }  // namespace
 
 void WashingDishesPlayer::BeforeFrame(engine::InputSimulator& fingers) {
-    auto* manager = dynamic_cast<WashingDishesMinigameManager*>(MiniGameSystemManager::CurrentMiniGameManager.Get());
-    if (manager != _manager.Get()) {
-        _manager = engine::Ref<WashingDishesMinigameManager>(manager);
+    auto* manager = RunningManager<WashingDishesMinigameManager>();
+    if (Follow(_manager, manager)) {
         if (_pressed) fingers.Release(0);
         _pressed = false;
     }

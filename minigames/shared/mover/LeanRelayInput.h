@@ -2,8 +2,8 @@
 // The input relay of the lean movers (LeanMover.h): a RelayInput for one finger that also
 // re-raises two callbacks the engine sends to the relay's own object.
 //
-// - The routed finger's press, drag and release: OnSelected, OnDrag, OnReleased with its live
-//   pointer record (RelayInput.h).
+// - The routed finger's press, drag and release: OnSelected, OnDrag, OnRelease with its live
+//   pointer record (RelayInput.h; OnRelease is this family's name of the base's OnReleased).
 // - OnObjectEndDrag(event): the engine's end-of-drag on the relay's object. It comes for any
 //   finger that ends a drag there, not only the routed one, after that finger's up.
 // - OnFirstClick(): the engine's pointer-down on the relay's object, at every press (not only the
@@ -26,6 +26,7 @@ namespace game {
 
 class LeanRelayInput : public RelayInput, public engine::IEndDragHandler, public engine::IPointerDownHandler {
 public:
+    engine::Event<const PointerEventPtr&>& OnRelease = OnReleased;
     engine::Event<const PointerEventPtr&> OnObjectEndDrag;
     engine::Event<> OnFirstClick;
 
@@ -46,7 +47,7 @@ public:
                    Handler endDrag) {
         _selected = input.OnSelected.Subscribe(std::move(selected));
         _drag = input.OnDrag.Subscribe(std::move(dragged));
-        _release = input.OnReleased.Subscribe(std::move(released));
+        _release = input.OnRelease.Subscribe(std::move(released));
         _endDrag = input.OnObjectEndDrag.Subscribe(std::move(endDrag));
         _firstClick = input.OnFirstClick.Subscribe([] {});
         _active = true;

@@ -22,6 +22,7 @@ void HoseController::SetFoamRate(float rate) {
 }
 
 void HoseController::OnSelected() {
+    if (_isGameFinished) return;
     VibrationManager::Vibrate(HapticFeedbackTypes::HeavyImpact);
     VibrationManager::ContinuousHaptic(0.5f, 0.35f, 25.0f, engine::Ref<engine::Component>(*this), true);
     if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(true);
@@ -38,6 +39,10 @@ void HoseController::OnRelease() {
     VibrationManager::StopContinuousHaptic();
     VibrationManager::StopAllHaptics();
     VibrationManager::Vibrate(HapticFeedbackTypes::SoftImpact);
+    StopSpray();
+}
+
+void HoseController::StopSpray() {
     if (engine::Collider* collider = _collider.Get()) collider->SetEnabled(false);
     SetFoamRate(0.0f);
 }
@@ -56,8 +61,10 @@ void HoseController::OnTriggerEnter(engine::Collider& other) {
 }
 
 void HoseController::DisableHose() {
+    _isGameFinished = true;
     VibrationManager::StopContinuousHaptic();
     VibrationManager::StopAllHaptics();
+    StopSpray();
     if (engine::Animator* anim = gameObject().GetComponent<engine::Animator>()) anim->SetEnabled(true);
 }
 

@@ -17,8 +17,10 @@
 //   counted, that area's collider is disabled (each area counts once) and the area's first child
 //   is shown. JobDone thus comes on the fifth area and on every later one: a level needs at least
 //   five areas, and a listener acting on JobDone must be safe to call again.
-// - DisableHose(): stops the continuous haptic and all haptics and enables the animator on the
-//   nozzle's own object (disabled until then; what it plays is scene data).
+// - DisableHose(): stops the continuous haptic and all haptics, stops the spray (the collider off,
+//   foam emission 0: a finger still down when the hose is put away never lifts for it, its d-pad
+//   being switched off) and enables the animator on the nozzle's own object (disabled until then;
+//   what it plays is scene data). From then on the nozzle ignores presses and drags.
 //
 // Editor-set: SetHoseInputManager, SetParticleFoam, SetCollider (the nozzle's trigger, stored
 // disabled), MaxX, MaxZ. A missing field is skipped.
@@ -57,6 +59,7 @@ public:
     void DisableHose();
 
     int HitCount() const { return _jobDoneManager.HitCount; }
+    bool IsPutAway() const { return _isGameFinished; }
     const engine::Vector3& TargetMovementPosition() const { return _targetMovementPosition; }
 
 protected:
@@ -69,6 +72,7 @@ private:
     void OnDrag(const engine::Vector3& ratio);
     void OnRelease();
     void SetFoamRate(float rate);
+    void StopSpray();
 
     engine::Ref<HoseInputManager> _hoseInputManager;
     engine::Ref<engine::ParticleSystem> _particleFoam;
@@ -76,7 +80,7 @@ private:
     engine::Vector3 _targetMovementPosition;
     DampedApproach _approach{kSmoothDampTime};
     JobDoneManager _jobDoneManager;
-    bool _isGameFinished = false;
+    bool _isGameFinished = false;  // put away (DisableHose)
 };
 
 }  // namespace game

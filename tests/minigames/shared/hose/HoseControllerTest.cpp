@@ -110,5 +110,30 @@ TEST(HoseController, AreasPassedWithTheFingerUpAreNotCounted) {
     EXPECT_FALSE(n.hose->gameObject().GetComponent<engine::SphereCollider>()->Enabled());
 }
 
+// Put away while the finger is still down (its d-pad is switched off, so no release follows):
+// the spray stops at once, drags no longer steer it, and a later press does not arm it again.
+TEST(HoseController, PuttingTheHoseAwayMidSprayStopsTheSpray) {
+    Nozzle n;
+    n.rig.fingers.Press(0, {300, 480});
+    n.rig.world.Step();
+    Slide(n.rig, 300, 0, 1);
+    auto* trigger = n.hose->gameObject().GetComponent<engine::SphereCollider>();
+    ASSERT_TRUE(trigger->Enabled());
+    n.hose->DisableHose();
+    EXPECT_TRUE(n.hose->IsPutAway());
+    EXPECT_FALSE(trigger->Enabled());
+    EXPECT_EQ(n.foam->Emission().rateOverTime.constantMax, 0.0f);
+    Slide(n.rig, 0, 300, 20);
+    n.rig.fingers.Release(0);
+    n.rig.world.Step();
+    n.rig.fingers.Press(0, {300, 480});
+    n.rig.world.Step();
+    Slide(n.rig, 300, 600, 30);
+    n.rig.world.Step(30);
+    EXPECT_EQ(n.hose->TargetMovementPosition(), engine::Vector3(-3.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(trigger->Enabled());
+    EXPECT_EQ(n.foam->Emission().rateOverTime.constantMax, 0.0f);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
-// The window backend's frame time at 540 x 960 under Mesa's software renderer: 200 lit meshes,
-// four 1024 x 1024 paintables painted every frame, 500 particles and a full UI canvas, with the
+// The window backend's frame time at 540 x 960 under Mesa's software renderer: 200 still lit
+// meshes and a tool that moves over them every frame, four 1024 x 1024 paintables painted every
+// frame, 500 particles and a full UI canvas, with the
 // sun's soft shadows off and on. Targets: under 16 ms; the shadows at most 30% of the frame. Needs a display; run it by hand on a virtual one:
 //
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1024x1024x24" build/default/bench/render_bench
@@ -60,7 +61,8 @@ T& UiElement(Transform& parent, Vector2 at, Vector2 size) {
     return go.AddComponent<T>();
 }
 
-void BuildScene(bool lowPoly, bool shadows, std::vector<Ref<Painter>>& painters, int& triangles) {
+void BuildScene(bool lowPoly, bool shadows, std::vector<Ref<Painter>>& painters, Ref<Transform>& tool,
+                int& triangles) {
     auto sky = std::make_shared<Material>(ShaderKind::Skybox, "sky");
     RenderSettings::SetSkybox(sky);
     RenderSettings::SetFog(true);
@@ -86,6 +88,11 @@ void BuildScene(bool lowPoly, bool shadows, std::vector<Ref<Painter>>& painters,
                    Lit(Color::HSVToRGB(static_cast<float>(i % 17) / 17.0f, 0.5f, 0.95f)), {x, 0.5f, z});
         triangles += static_cast<int>(shapes[i % 3]->Triangles().size() / 3);
     }
+
+    // The tool: a capsule that sweeps above the grid, casting a moving shadow.
+    const std::shared_ptr<Mesh> toolMesh = lowPoly ? Primitives::Capsule(0.3f, 1.2f, 12, 4) : Primitives::Capsule(0.3f, 1.2f);
+    tool = MeshObject("tool", toolMesh, Lit(Color(1.0f, 0.85f, 0.2f)), {0.0f, 2.0f, 3.0f}).transform();
+    triangles += static_cast<int>(toolMesh->Triangles().size() / 3);
 
     // Four 1024 x 1024 paintables, each with a painter that moves every frame.
     for (int i = 0; i < 4; ++i) {
@@ -178,8 +185,9 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     Application::SetTargetFrameRate(1000);  // no vsync
     std::vector<Ref<Painter>> painters;
+    Ref<Transform> tool;
     int triangles = 0;
-    BuildScene(state.range(0) == 1, state.range(1) == 1, painters, triangles);
+    BuildScene(state.range(0) == 1, state.range(1) == 1, painters, tool, triangles);
 
     double t = 0.0;
     const auto frame = [&] {
@@ -191,6 +199,7 @@ void BM_RenderFrame(benchmark::State& state) {
                 {cx + 0.8f * static_cast<float>(std::sin(t * 1.7 + static_cast<double>(i))), 0.0f,
                  -3.5f + 0.8f * static_cast<float>(std::cos(t * 1.3))});
         }
+        tool->SetPosition({3.0f * static_cast<float>(std::sin(t * 0.9)), 2.0f, 3.0f + 2.5f * static_cast<float>(std::cos(t * 0.7))});
         engine.Frame(1.0 / 60.0);
         window->Present();
         glFinish();

@@ -125,8 +125,11 @@ std::optional<ShadowBox> FitShadowBox(const ShadowFitInput& in) {
         if (c.OverlapsAcross(across)) zNear = std::min(zNear, c.lo.z);
     }
     const float margin = std::max((zFar - zNear) * 0.01f, 1e-3f);
-    zNear -= margin;
-    zFar += margin;
+    // Both ends on a grid of an eighth of the side, so a tool moving over the table does not
+    // move the box (and the still casters' map drawn in it stays valid).
+    const float step = size / 8.0f;
+    zNear = std::floor((zNear - margin) / step) * step;
+    zFar = std::ceil((zFar + margin) / step) * step;
 
     // Orthographic projections look down -z: flip the sun's z into view space.
     const Matrix4x4 sunView = Matrix4x4::Scale({1.0f, 1.0f, -1.0f}) * worldToSun;

@@ -12,7 +12,8 @@
 //   its corner snapped to whole texels, so small changes (a tool moving over the table) leave
 //   the map where it was and the shadows' edges do not crawl.
 // - Along the sun's direction it reaches from the nearest caster whose bounds overlap the box
-//   (casters off to the side cannot throw a shadow into it) to the farthest receiver.
+//   (casters off to the side cannot throw a shadow into it) to the farthest receiver, both ends
+//   rounded outwards to an eighth of the box's side, so a caster moving a little keeps the box.
 // - Nothing to fit (a shadow distance of 0, no receivers in the view slice) gives no box.
 
 #include <optional>

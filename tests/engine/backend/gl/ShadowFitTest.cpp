@@ -86,5 +86,29 @@ TEST(ShadowFit, SmallChangesOfTheReceiversMoveTheMapByWholeTexelsOnly) {
     }
 }
 
+TEST(ShadowFit, ACasterMovingOverTheTableMovesTheBoxOnlyAtRareSteps) {
+    // The still casters' kept map is valid only in the box it was drawn in: a tool sweeping over
+    // the table must leave the box as it is nearly all the time.
+    const std::vector<Bounds> table{Bounds({0, 0, 0}, {4, 0.1f, 4})};
+    const auto boxWithToolAt = [&](Vector3 at) {
+        const std::vector<Bounds> casters{table[0], Bounds(at, {0.5f, 0.5f, 0.5f})};
+        return FitShadowBox(Input(table, casters));
+    };
+    auto previous = boxWithToolAt({-1.0f, 1.0f, 0.0f});
+    ASSERT_TRUE(previous);
+    int changes = 0;
+    for (int i = 1; i <= 100; ++i) {  // 2 cm a frame along x, bobbing a centimetre up and down
+        const auto box = boxWithToolAt({-1.0f + 0.02f * static_cast<float>(i), 1.0f + 0.01f * static_cast<float>(i % 2), 0.0f});
+        ASSERT_TRUE(box);
+        if (!(box->worldToShadow == previous->worldToShadow)) ++changes;
+        previous = box;
+    }
+    EXPECT_LE(changes, 2) << "over 100 positions";
+
+    const auto lifted = boxWithToolAt({0.0f, 4.0f, 0.0f});
+    ASSERT_TRUE(lifted);
+    EXPECT_GT(lifted->depth, previous->depth) << "a tool lifted well above reaches into a deeper box";
+}
+
 }  // namespace
 }  // namespace engine::gl

@@ -530,18 +530,28 @@ TEST_F(WindowTest, PointLightsLightOnlyWithinTheirRange) {
     EXPECT_LT(between.Distance({0, 0, 0}), 3);  // 1.5 away from both, and 0.5 up: out of range
 }
 
-TEST_F(WindowTest, TheSunsShadowDarkensThePlaneUnderABoxAndFollowsTheSun) {
+// A white floor seen from straight above under flat ambient light and a sun with shadows.
+struct SunlitFloor {
+    Camera& camera;
+    Light& sun;
+};
+SunlitFloor SunlitFloorSeenFromAbove(LightShadows shadows) {
     RenderSettings::SetAmbientMode(AmbientMode::Flat);
     RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.25f));
-    Camera& camera = MainCamera({0.0f, 8.0f, -0.01f}, Vector3::zero);  // looking straight down
+    Camera& camera = MainCamera({0.0f, 8.0f, -0.01f}, Vector3::zero);
     MeshObject("Floor", Primitives::Plane({6.0f, 6.0f}, 6, 6), LitMaterial(Color::white), Vector3::zero);
-    GameObject& box = MeshObject("Box", Primitives::Box({0.6f, 0.6f, 0.6f}), LitMaterial(Color(0.3f, 0.6f, 1.0f)),
-                                 {0.0f, 1.5f, 0.0f});
-    GameObject& sunObject = GameObject::Create("Sun");
-    Light& sun = sunObject.AddComponent<Light>();
+    Light& sun = GameObject::Create("Sun").AddComponent<Light>();
     sun.SetIntensity(0.7f);
     sun.SetColor(Color::white);
-    sun.SetShadows(LightShadows::Soft);
+    sun.SetShadows(shadows);
+    return {camera, sun};
+}
+
+TEST_F(WindowTest, TheSunsShadowDarkensThePlaneUnderABoxAndFollowsTheSun) {
+    const auto [camera, sun] = SunlitFloorSeenFromAbove(LightShadows::Soft);
+    Transform& sunObject = sun.transform();
+    GameObject& box = MeshObject("Box", Primitives::Box({0.6f, 0.6f, 0.6f}), LitMaterial(Color(0.3f, 0.6f, 1.0f)),
+                                 {0.0f, 1.5f, 0.0f});
 
     // The sun travels 0.5 along x and 0.3 along z per unit down: the box's shadow lies at
     // (0.75, 0, 0.45) and the mirror spot (-0.75, 0, -0.45) is in full light.
@@ -557,7 +567,7 @@ TEST_F(WindowTest, TheSunsShadowDarkensThePlaneUnderABoxAndFollowsTheSun) {
                     png.AtScreen(camera.WorldToScreenPoint(litSpot)).Luma()};
     };
 
-    sunObject.transform().SetForward(Vector3(0.5f, -1.0f, 0.3f));
+    sunObject.SetForward(Vector3(0.5f, -1.0f, 0.3f));
     const Luma soft = capture("window-test-shadow-soft.png");
     EXPECT_GT(soft.lit, 150);
     EXPECT_LT(soft.shadow, soft.lit / 2) << "the box's shadow darkens the plane to about its ambient light";
@@ -589,13 +599,67 @@ TEST_F(WindowTest, TheSunsShadowDarkensThePlaneUnderABoxAndFollowsTheSun) {
     QualitySettings::SetShadowDistance(40.0f);
 
     // Turned to travel towards -x: the shadow moves to the other side, and the old spot is lit.
-    sunObject.transform().SetForward(Vector3(-0.5f, -1.0f, 0.3f));
+    sunObject.SetForward(Vector3(-0.5f, -1.0f, 0.3f));
     const Png turned = Capture("window-test-shadow-turned.png", 1);
     ASSERT_TRUE(turned.Ok());
     const int oldSpot = turned.AtScreen(camera.WorldToScreenPoint(shadowSpot)).Luma();
     const int newSpot = turned.AtScreen(camera.WorldToScreenPoint({-0.75f, 0.0f, 0.45f})).Luma();
     EXPECT_GT(oldSpot, 150);
     EXPECT_LT(newSpot, oldSpot / 2);
+}
+
+TEST_F(WindowTest, StillCastersKeepTheirShadowsAndAMovingToolCastsOverThem) {
+    // The depth of casters that keep still is drawn once and kept; the tool moving every frame is
+    // drawn over it. The kept shadows must stay right through the tool's moves, and follow a
+    // still caster that moves again.
+    const auto [camera, sun] = SunlitFloorSeenFromAbove(LightShadows::Hard);
+    GameObject& still = MeshObject("Still", Primitives::Box({0.6f, 0.6f, 0.6f}), LitMaterial(Color(0.3f, 0.6f, 1.0f)),
+                                   {-1.5f, 1.0f, 0.0f});
+    GameObject& tool = MeshObject("Tool", Primitives::Box({0.6f, 0.6f, 0.6f}), LitMaterial(Color(1.0f, 0.8f, 0.2f)),
+                                  {1.5f, 1.0f, 1.0f});
+    sun.transform().SetForward(Vector3(0.0f, -1.0f, 0.5f));  // shadows fall 0.5 towards +z per unit down
+
+    // Frames with the tool stepping `step` along z each; returns the luma at each spot after the last.
+    const auto frames = [&](int count, float step, const std::string& file, std::initializer_list<Vector3> spots) {
+        for (int i = 0; i < count; ++i) {
+            const Vector3 p = tool.transform().Position();
+            tool.transform().SetPosition({p.x, p.y, p.z + step});
+            _world.GetEngine().Frame(TestWorld::kFrame);
+            _window->Present();
+        }
+        std::string error;
+        EXPECT_TRUE(_window->SaveScreenshot(file, error)) << error;
+        const Png png(file);
+        std::vector<int> luma;
+        for (const Vector3& spot : spots)
+            luma.push_back(png.Ok() ? png.AtScreen(camera.WorldToScreenPoint(spot)).Luma() : -1);
+        return luma;
+    };
+    const auto shadowOf = [](Vector3 caster) { return Vector3(caster.x, 0.0f, caster.z + 0.5f * caster.y); };
+
+    // Long enough for the still box to settle: its shadow comes from the kept map, the tool's (it
+    // ends at z = 0) from this frame's draw, and only the tool is drawn.
+    const auto settled = frames(20, -0.05f, "window-test-kept-shadow-settled.png",
+                                {shadowOf(still.transform().Position()), shadowOf({1.5f, 1.0f, 0.0f}),
+                                 {-1.5f, 0.0f, -1.5f}});
+    EXPECT_LT(settled[0], settled[2] / 2) << "the still box's shadow";
+    EXPECT_LT(settled[1], settled[2] / 2) << "the moving tool's shadow where the tool is now";
+    EXPECT_EQ(_window->Backend().GetStats().shadowDrawCalls, 1) << "only the moving tool is drawn into the map";
+
+    // The still box moves once, to the other side: its old spot lights up, the new one darkens.
+    const Vector3 oldSpot = shadowOf(still.transform().Position());
+    still.transform().SetPosition({-1.5f, 1.0f, -2.0f});
+    const auto moved = frames(1, -0.05f, "window-test-kept-shadow-moved.png", {oldSpot, shadowOf(still.transform().Position())});
+    EXPECT_GT(moved[0], settled[2] - 10) << "the kept map forgot the box's old place";
+    EXPECT_LT(moved[1], settled[2] / 2);
+
+    // The tool stops: once it has settled nothing is drawn into the map, and every shadow stays.
+    const Vector3 toolSpot = shadowOf(tool.transform().Position());
+    const auto allStill = frames(20, 0.0f, "window-test-kept-shadow-all-still.png",
+                                 {toolSpot, shadowOf(still.transform().Position())});
+    EXPECT_EQ(_window->Backend().GetStats().shadowDrawCalls, 0) << "nothing moves, nothing is drawn";
+    EXPECT_LT(allStill[0], settled[2] / 2) << "the tool's shadow, now kept";
+    EXPECT_LT(allStill[1], settled[2] / 2) << "the box's shadow, kept in its new place";
 }
 
 TEST_F(WindowTest, CanvasesDrawInSortOrder) {

@@ -1,13 +1,12 @@
 #include "tests/support/minigames/SprayPlayer.h"
 
-#include <cmath>
 #include <limits>
 
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/paint/Paintable.h"
 #include "engine/render/Texture2D.h"
 #include "engine/time/Time.h"
+#include "tests/support/minigames/DpadSteer.h"
 
 namespace game::test {
 
@@ -84,15 +83,9 @@ void SprayPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     const ClampDatas& box = view->box;
     const Vector3 aim = view->holderParent ? view->holderParent->InverseTransformPoint(*_spot - view->paintOffset)
                                            : *_spot - view->paintOffset;
-    const float midX = (box._minClampX + box._maxClampX) * 0.5f, halfX = std::fabs(box._maxClampX - midX);
-    const float midY = (box._minClampY + box._maxClampY) * 0.5f, halfY = std::fabs(box._maxClampY - midY);
-    const Vector2 ratio(engine::Mathf::Clamp((aim.x - midX) / halfX, -0.98f, 0.98f),
-                        engine::Mathf::Clamp((aim.y - midY) / halfY, -0.98f, 0.98f));
-    const Vector2 goal = view->dpadCentre + ratio * view->dpadRadius;
-    Vector2 step = goal - _finger;
-    if (step.Magnitude() > kMaxStepPixels) step = step.Normalized() * kMaxStepPixels;
-    if (step.Magnitude() < 1.0f) step = Vector2(step.x >= 0.0f ? 1.0f : -1.0f, 0.0f);
-    _finger = _finger + step;
+    _finger = DpadFingerStep(_finger, Vector2(aim.x, aim.y),
+                             DpadBox{box._minClampX, box._maxClampX, box._minClampY, box._maxClampY}, view->dpadCentre,
+                             view->dpadRadius, kMaxStepPixels);
     fingers.Move(0, _finger);
 }
 

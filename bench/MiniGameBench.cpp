@@ -37,6 +37,7 @@
 #include "tests/support/minigames/KeyboardCleaningPlayer.h"
 #include "tests/support/minigames/TunnelWashingPlayer.h"
 #include "tests/support/minigames/VaseCleanPlayer.h"
+#include "tests/support/minigames/PhoneCleaningPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -121,6 +122,9 @@ std::vector<Case> Cases() {
         {"TeddyBear_Ma", {Ea, Ma}, Make<game::test::TeddyBearPlayer>()},
         {"TeddyBear_Mb", {Ea, Mb}, Make<game::test::TeddyBearPlayer>()},
         {"TeddyBear_Mc", {Ea, Mc}, Make<game::test::TeddyBearPlayer>()},
+        {"PhoneCleaning_AEa", {Ea, AEa}, Make<game::test::PhoneCleaningPlayer>()},
+        {"PhoneCleaning_AEb", {Ea, AEb}, Make<game::test::PhoneCleaningPlayer>()},
+        {"PhoneCleaning_AEc", {Ea, AEc}, Make<game::test::PhoneCleaningPlayer>()},
     };
 }
 

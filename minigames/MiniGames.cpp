@@ -25,6 +25,7 @@
 #include "minigames/tyrecleaning/TyreCleaningScene.h"
 #include "minigames/washingdishes/WashingDishesScene.h"
 #include "minigames/vaseclean/VaseCleanScene.h"
+#include "minigames/phonecleaning/PhoneCleaningScene.h"
 
 namespace game::minigames {
 
@@ -56,6 +57,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::CollectGarbage, &collectgarbage::MakeCollectGarbagePrefab);
     MiniGameCatalog::Register(MiniGameTypes::VaseClean, &vaseclean::MakeVaseCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TeddyBear, &teddybear::MakeTeddyBearPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::PhoneCleaning, &phonecleaning::MakePhoneCleaningPrefab);
 }
 
 }  // namespace game::minigames

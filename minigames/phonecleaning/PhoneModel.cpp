@@ -72,16 +72,29 @@ std::shared_ptr<engine::Texture2D> Wallpaper(const PhoneLook& look) {
     return t;
 }
 
-void BuildSlab(ObjectBuilder& b, const PhoneLook& look) {
+// The case, with the volume keys on its left edge and the power key on its right (as seen from the
+// front; `back` mirrors them).
+void BuildSlab(ObjectBuilder& b, const PhoneLook& look, bool back) {
     b.Child("Case", [&](ObjectBuilder& c) {
         c.Apply(stage::Shape(P::RoundedBox(kPhoneSize, 0.16f, 6), look.caseColor, 0.55f));
     });
+    const Color key = Color::Lerp(look.caseColor, Color(0.3f, 0.3f, 0.32f), 0.2f);
+    const float edge = kPhoneSize.x * 0.5f + 0.01f;
+    const float left = back ? edge : -edge, right = -left;
+    const auto keyAt = [&](const char* name, float x, float z, float length) {
+        b.Child(name, [&](ObjectBuilder& k) {
+            k.At({x, 0.0f, z}).Euler({90.0f, 0.0f, 0.0f}).Apply(stage::Shape(P::Capsule(0.035f, length, 10, 3), key, 0.5f));
+        });
+    };
+    keyAt("VolumeUp", left, 0.95f, 0.42f);
+    keyAt("VolumeDown", left, 0.42f, 0.42f);
+    keyAt("Power", right, 0.7f, 0.55f);
 }
 
 }  // namespace
 
 void BuildPhoneFront(ObjectBuilder& b, const PhoneLook& look) {
-    BuildSlab(b, look);
+    BuildSlab(b, look, false);
     const float top = kPhoneTop + 0.002f;
     b.Child("Bezel", [&](ObjectBuilder& c) {
         c.At({0.0f, top - 0.004f, 0.0f})
@@ -101,7 +114,7 @@ void BuildPhoneFront(ObjectBuilder& b, const PhoneLook& look) {
 }
 
 void BuildPhoneBack(ObjectBuilder& b, const PhoneLook& look) {
-    BuildSlab(b, look);
+    BuildSlab(b, look, true);
     const Color bump = Color::Lerp(look.caseColor, Color(0.2f, 0.2f, 0.22f), 0.25f);
     b.Child("CameraBump", [&](ObjectBuilder& c) {
         c.At({-0.42f, kPhoneTop + 0.02f, kPhoneSize.z * 0.5f - 0.55f})

@@ -1,7 +1,7 @@
 // A tool, not a test: plays each phone level with its scripted player in a window and writes
 // three PNGs per level into the current folder: <id>-start.png once the first stick steers,
-// <id>-middle.png with about half of the first stage's dirt on the stick, <id>-end.png just after
-// the second stick has flown off. Run it on a virtual display:
+// <id>-middle.png with about half of the first stage's dirt on the stick, <id>-back.png as the
+// second stick starts on the phone's back, <id>-end.png just after the second stick has flown off. Run it on a virtual display:
 //     tests/engine/backend/gl/run-under-xvfb.sh build/<dir>/tests/minigames/phonecleaning/phonecleaning_shots
 
 #include <cstdio>
@@ -68,12 +68,16 @@ int main() {
         ok = Shoot(game, *window, player, [] {
                  const CP_StageBehaviour* s = Stage(0);
                  return s && s->Stick() && !s->Stick()->IsGameFinished();
-             }, 0.3, tag + "-start.png") && ok;
+             }, 0.0, tag + "-start.png") && ok;
         ok = Shoot(game, *window, player, [] {
                  const CP_StageBehaviour* s = Stage(0);
                  const auto* trigger = s ? s->Interaction().Get() : nullptr;
                  return trigger && trigger->_availableChecker.size() * 2 <= trigger->CollectPoints().size();
              }, 0.1, tag + "-middle.png") && ok;
+        ok = Shoot(game, *window, player, [] {
+                 const CP_StageBehaviour* s = Stage(1);
+                 return s && s->gameObject().ActiveSelf() && s->Stick() && !s->Stick()->IsGameFinished();
+             }, 0.4, tag + "-back.png") && ok;
         ok = Shoot(game, *window, player, [] {
                  auto* manager = game::test::RunningManager<CP_MinigameManager>();
                  return manager && manager->IsFinishing();

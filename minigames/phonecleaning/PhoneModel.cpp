@@ -115,6 +115,12 @@ void BuildPhoneFront(ObjectBuilder& b, const PhoneLook& look) {
 
 void BuildPhoneBack(ObjectBuilder& b, const PhoneLook& look) {
     BuildSlab(b, look, true);
+    // The glass back: a slightly paler panel inside the case's rim.
+    b.Child("BackGlass", [&](ObjectBuilder& c) {
+        c.At({0.0f, kPhoneTop - 0.002f, 0.0f})
+            .Apply(stage::Shape(P::RoundedBox({kPhoneSize.x - 0.14f, 0.01f, kPhoneSize.z - 0.14f}, 0.12f, 4),
+                                Color::Lerp(look.caseColor, Color::white, 0.16f), 0.8f));
+    });
     const Color bump = Color::Lerp(look.caseColor, Color(0.2f, 0.2f, 0.22f), 0.25f);
     b.Child("CameraBump", [&](ObjectBuilder& c) {
         c.At({-0.42f, kPhoneTop + 0.02f, kPhoneSize.z * 0.5f - 0.55f})

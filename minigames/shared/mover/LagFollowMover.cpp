@@ -93,6 +93,10 @@ void LagFollowMover::MoveTargetWithLerp() {
     const float step = _settings.FixedSmoothingStep ? kFixedSmoothingDelta : dt;
     const float smoothTime = LagSmoothingTime(ControlLerpSensitivity, step);
     engine::Transform& body = model->transform();
+    if (_settings.Follow == FollowMode::Blended) {
+        body.SetPosition(engine::Vector3::Lerp(body.Position(), target->Position(), smoothTime));
+        return;
+    }
     body.SetPosition(engine::Vector3::SmoothDamp(body.Position(), target->Position(), vel, smoothTime,
                                                  engine::Mathf::Infinity, dt));
 }

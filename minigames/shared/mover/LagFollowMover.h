@@ -17,7 +17,9 @@
 //   The model's world position then takes one critically damped step toward the target's world
 //   position with smoothing time T, the carried velocity `vel`, the frame's dt and no speed limit
 //   (engine::Vector3::SmoothDamp with infinite speed); a step that would pass the target stops on
-//   it with zero velocity.
+//   it with zero velocity. In the Blended mode the model instead moves to
+//   Lerp(model, target, T): the same expression read as the share of the gap closed this frame
+//   (k 5 at 60 fps closes about 5.6 %), which never passes the target and carries no velocity.
 // Yaw (YawThreshold set), right after the follow step: when the model's world x > threshold, the
 //   tool body's local rotation becomes Euler(0, x / 2.75 * 45 - 135, 0) degrees (-135 at x 0,
 //   -90 at x 2.75); at or below it the body keeps its last rotation.

@@ -13,10 +13,20 @@
 //
 // Bounds default to [-1, 1] on x and z for all of them; scenes may set others. The sucker is
 // handed its relay at OnInitialize instead of subscribing at Start.
+//
+// Follow modes (FollowMode): Damped, the table's critically damped step with the smoothing time
+// above; Blended, the model moves to the linear blend between its position and the target's with
+// the same expression, 1 - 0.5^(dt k), used as the blend factor. The third mode, a target that
+// is the tool's own position plus the drag with no target object, is SelfRelativeTarget.h.
 
 #include <optional>
 
 namespace game {
+
+enum class FollowMode {
+    Damped,   // one critically damped step with smoothing time 1 - 0.5^(dt k)
+    Blended,  // the linear blend by the factor 1 - 0.5^(dt k)
+};
 
 struct LagFollowSettings {
     float ControlLerpSensitivity = 5.0f;       // k
@@ -29,6 +39,7 @@ struct LagFollowSettings {
     std::optional<float> DragHapticIntensity;  // drag-speed haptics at this intensity
     bool GatedByEnabled = false;               // no per-frame step before subscription
     bool SubscribeOnStart = true;              // else at OnInitialize(input)
+    FollowMode Follow = FollowMode::Damped;
 
     // The tools of the family.
     static LagFollowSettings HandheldCleaner();      // yaw above x 0
@@ -39,7 +50,8 @@ struct LagFollowSettings {
     static LagFollowSettings PoopScoop();            // k 15, step 0.01, world write with y 0
 };
 
-// The smoothing time for lag constant k and time step dt: 1 - 0.5^(dt * k).
+// The smoothing time (Damped) or blend factor (Blended) for lag constant k and time step dt:
+// 1 - 0.5^(dt * k).
 float LagSmoothingTime(float k, float dt);
 
 }  // namespace game

@@ -333,6 +333,43 @@ TEST(LagFollowMover, SuckerSmoothingTimeDoesNotDependOnTheFrameRate) {
     }
 }
 
+TEST(LagFollowMover, BlendedFollowClosesItsShareOfTheGapEachFrameWithoutVelocity) {
+    struct Case {
+        float k;
+        double dt;
+        bool fixedStep;
+        float share;  // of the gap closed by one frame: 1 - 0.5^(dt k)
+    };
+    const std::vector<Case> cases = {
+        {5, 1.0 / 60, false, 0.0561f},
+        {5, 1.0 / 30, false, 0.1091f},  // longer frames close more
+        {15, 1.0 / 60, false, 0.1591f},
+        {5, 1.0 / 30, true, 0.0341f},  // the fixed step: the same share at any frame rate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "k " << c.k << " dt " << c.dt << (c.fixedStep ? " fixed" : ""));
+        LagFollowSettings settings;
+        settings.Follow = FollowMode::Blended;
+        settings.ControlLerpSensitivity = c.k;
+        settings.FixedSmoothingStep = c.fixedStep;
+        MoverScene s;
+        s.Build(settings, {0, 0.3f, 0});
+        s.target.transform().SetPosition({2, 0.3f, -1});
+        s.rig.world.Step(1, c.dt);
+        EXPECT_NEAR(s.Model().x, 2 * c.share, 1e-3f);
+        EXPECT_NEAR(s.Model().z, -c.share, 1e-3f);
+        float last = s.Model().x;
+        for (int frame = 0; frame < 200; ++frame) {
+            s.rig.world.Step(1, c.dt);
+            ASSERT_LE(s.Model().x, 2.0f) << "never past the target";
+            ASSERT_GE(s.Model().x, last);
+            last = s.Model().x;
+        }
+        EXPECT_NEAR(s.Model().x, 2.0f, 1e-2f);
+        EXPECT_EQ(s.mover->Velocity(), Vector3::zero) << "the blend carries no velocity";
+    }
+}
+
 TEST(LagFollowMover, MissingSceneReferencesAreLoggedAndTheToolStaysInert) {
     test::ToolTestRig rig;
     engine::log::LogCapture capture;

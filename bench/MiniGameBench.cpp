@@ -24,6 +24,7 @@
 #include "tests/support/minigames/CheesyPuffPlayer.h"
 #include "tests/support/minigames/CleanClassroomPlayer.h"
 #include "tests/support/minigames/TeddyBearPlayer.h"
+#include "tests/support/minigames/BlowCleanPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -125,6 +126,7 @@ std::vector<Case> Cases() {
         {"PhoneCleaning_AEa", {Ea, AEa}, Make<game::test::PhoneCleaningPlayer>()},
         {"PhoneCleaning_AEb", {Ea, AEb}, Make<game::test::PhoneCleaningPlayer>()},
         {"PhoneCleaning_AEc", {Ea, AEc}, Make<game::test::PhoneCleaningPlayer>()},
+        {"BlowClean_Ka", {Ea, Ka}, Make<game::test::BlowCleanPlayer>()},
     };
 }
 

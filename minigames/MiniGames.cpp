@@ -26,6 +26,7 @@
 #include "minigames/washingdishes/WashingDishesScene.h"
 #include "minigames/vaseclean/VaseCleanScene.h"
 #include "minigames/phonecleaning/PhoneCleaningScene.h"
+#include "minigames/blowclean/BlowCleanScene.h"
 
 namespace game::minigames {
 
@@ -58,6 +59,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::VaseClean, &vaseclean::MakeVaseCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::TeddyBear, &teddybear::MakeTeddyBearPrefab);
     MiniGameCatalog::Register(MiniGameTypes::PhoneCleaning, &phonecleaning::MakePhoneCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::BlowClean, &blowclean::MakeBlowCleanPrefab);
 }
 
 }  // namespace game::minigames

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "core/config/MiniGameTypes.h"
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Primitives.h"
@@ -160,22 +157,8 @@ void BuildPuffs(ObjectBuilder& root, CheesePuffMinigameManager& manager) {
 // "Start" shows the sparkle for a moment; a later "Start" plays it again.
 void BuildPuffBurst(ObjectBuilder& root, CheesePuffMinigameManager& manager) {
     root.Child("PuffBurst", [&](ObjectBuilder& burst) {
-        burst.Child("Sparkle", [](ObjectBuilder& b) {
-            stage::SparkleBurst(b, {0.0f, kTableTop + 0.3f, kTableCentreZ}, 0.9f);
-        });
-        auto idle = std::make_shared<engine::AnimationClip>("PuffBurst_Idle");
-        idle->SetCurve("Sparkle", engine::AnimatedProperty::Active, engine::AnimationCurve::Constant(0.0f, 0.1f, 0.0f));
-        auto play = std::make_shared<engine::AnimationClip>("PuffBurst_Play");
-        play->SetCurve("Sparkle", engine::AnimatedProperty::Active, engine::AnimationCurve::Constant(0.0f, 1.6f, 1.0f));
-        auto controller = std::make_shared<engine::AnimatorController>("PuffBurst");
-        controller->AddTrigger("Start");
-        controller->AddState("Idle", idle).loop = true;
-        controller->AddState("Play", play).AddTransition("Idle").ExitTime(1.0f);
-        controller->AddAnyStateTransition("Play").When("Start");
-        burst.With<engine::Animator>([&](engine::Animator& a) {
-            a.SetController(controller);
-            manager.ParticleAnimator = engine::Ref<engine::Animator>(a);
-        });
+        manager.ParticleAnimator = engine::Ref<engine::Animator>(
+            stage::TriggeredSparkleBurst(burst, {0.0f, kTableTop + 0.3f, kTableCentreZ}, 0.9f, "Start"));
     });
 }
 

@@ -1,7 +1,11 @@
 #include "minigames/shared/scene/SparkleBurst.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -29,6 +33,26 @@ void SparkleBurst(engine::ObjectBuilder& b, const engine::Vector3& at, float rad
     shape.shapeType = engine::ParticleSystemShapeType::Hemisphere;
     shape.radius = radius;
     b.Active(false);
+}
+
+engine::Animator& TriggeredSparkleBurst(engine::ObjectBuilder& b, const engine::Vector3& at, float radius,
+                                        const std::string& trigger) {
+    const std::string name = b.Get().Name();
+    b.Child("Sparkle", [&](engine::ObjectBuilder& s) { SparkleBurst(s, at, radius); });
+    auto idle = std::make_shared<engine::AnimationClip>(name + "_Idle");
+    idle->SetCurve("Sparkle", engine::AnimatedProperty::Active,
+                   engine::AnimationCurve::Constant(0.0f, 0.1f, 0.0f));
+    auto play = std::make_shared<engine::AnimationClip>(name + "_Play");
+    play->SetCurve("Sparkle", engine::AnimatedProperty::Active,
+                   engine::AnimationCurve::Constant(0.0f, 1.6f, 1.0f));
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddTrigger(trigger);
+    controller->AddState("Idle", idle).loop = true;
+    controller->AddState("Play", play).AddTransition("Idle").ExitTime(1.0f);
+    controller->AddAnyStateTransition("Play").When(trigger);
+    auto& animator = b.Get().AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    return animator;
 }
 
 }  // namespace game::stage

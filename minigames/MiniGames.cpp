@@ -27,6 +27,7 @@
 #include "minigames/vaseclean/VaseCleanScene.h"
 #include "minigames/phonecleaning/PhoneCleaningScene.h"
 #include "minigames/blowclean/BlowCleanScene.h"
+#include "minigames/toiletcleaning/ToiletCleaningScene.h"
 
 namespace game::minigames {
 
@@ -60,6 +61,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::TeddyBear, &teddybear::MakeTeddyBearPrefab);
     MiniGameCatalog::Register(MiniGameTypes::PhoneCleaning, &phonecleaning::MakePhoneCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::BlowClean, &blowclean::MakeBlowCleanPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::ToiletCleaning, &toiletcleaning::MakeToiletCleaningPrefab);
 }
 
 }  // namespace game::minigames

@@ -39,6 +39,7 @@
 #include "tests/support/minigames/TunnelWashingPlayer.h"
 #include "tests/support/minigames/VaseCleanPlayer.h"
 #include "tests/support/minigames/PhoneCleaningPlayer.h"
+#include "tests/support/minigames/ToiletCleaningPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -127,6 +128,8 @@ std::vector<Case> Cases() {
         {"PhoneCleaning_AEb", {Ea, AEb}, Make<game::test::PhoneCleaningPlayer>()},
         {"PhoneCleaning_AEc", {Ea, AEc}, Make<game::test::PhoneCleaningPlayer>()},
         {"BlowClean_Ka", {Ea, Ka}, Make<game::test::BlowCleanPlayer>()},
+        {"ToiletCleaning_Ba", {Ea, Ba}, Make<game::test::ToiletCleaningPlayer>()},
+        {"ToiletCleaning_Bb", {Ea, Bb}, Make<game::test::ToiletCleaningPlayer>()},
     };
 }
 

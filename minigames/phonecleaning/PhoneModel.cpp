@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture2D.h"
+#include "minigames/shared/scene/SparkleBurst.h"
 #include "minigames/shared/scene/StageKit.h"
 
 namespace game::phonecleaning {
@@ -136,6 +137,7 @@ void BuildPhoneBack(ObjectBuilder& b, const PhoneLook& look) {
         }
         stage::Piece(c, "Flash", {0.2f, 0.045f, 0.16f}, P::Cylinder(0.05f, 0.02f, 16), Color(1.0f, 0.96f, 0.82f), 0.5f);
     });
+    b.Child("Glint", [](ObjectBuilder& g) { stage::SparkleBurst(g, {0.0f, kPhoneTop + 0.1f, 0.0f}, 0.35f); });
 }
 
 std::shared_ptr<const engine::AnimatorController> PhoneAnimatorController(int stage, const Vector3& rest) {
@@ -161,6 +163,7 @@ std::shared_ptr<const engine::AnimatorController> PhoneAnimatorController(int st
         exit->SetCurve("", AnimatedProperty::LocalPositionY,
                        AnimationCurve({{0.0f, rest.y}, {0.35f, rest.y + 0.6f}, {0.8f, rest.y}}));
         exit->SetCurve("", AnimatedProperty::LocalEulerY, AnimationCurve::EaseInOut(0.0f, 0.0f, 0.8f, 360.0f));
+        exit->SetCurve("Glint", AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 0.8f, 1.0f));
     }
     auto c = std::make_shared<engine::AnimatorController>(stage == 0 ? "PhoneFront" : "PhoneBack");
     c->AddTrigger("Enter");

@@ -3,9 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/math/Color.h"
 #include "engine/math/RandomSource.h"
@@ -170,21 +168,6 @@ CP_StageBehaviour& BuildStage(ObjectBuilder& level, const Variant& v, int index)
     return *out;
 }
 
-std::shared_ptr<const engine::AnimatorController> FinaleController() {
-    using engine::AnimatedProperty;
-    using engine::AnimationCurve;
-    auto idle = std::make_shared<engine::AnimationClip>("Finale_Idle");
-    idle->SetCurve("Sparkles", AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 0.1f, 0.0f));
-    auto exit = std::make_shared<engine::AnimationClip>("Finale_Exit");
-    exit->SetCurve("Sparkles", AnimatedProperty::Active, AnimationCurve::Constant(0.0f, 1.0f, 1.0f));
-    auto c = std::make_shared<engine::AnimatorController>("PhoneFinale");
-    c->AddTrigger("Exit");
-    c->AddState("Idle", idle).loop = true;
-    c->AddState("Exit", exit);
-    c->AddAnyStateTransition("Exit").When("Exit");
-    return c;
-}
-
 engine::Prefab MakeLevel(const Variant& v) {
     return engine::Prefab(std::string("PhoneLevel_") + v.id, [&v](engine::GameObject& rootObject) {
         ObjectBuilder level(rootObject);
@@ -194,11 +177,8 @@ engine::Prefab MakeLevel(const Variant& v) {
         play.SetStages(std::move(stages));
         if (!v.finale) return;
         level.Child("Finale", [&](ObjectBuilder& finale) {
-            finale.Child("Sparkles", [](ObjectBuilder& s) { stage::SparkleBurst(s, kPhoneRest + Vector3(0.0f, 0.5f, 0.0f), 0.5f); });
-            finale.With<engine::Animator>([&](engine::Animator& anim) {
-                anim.SetController(FinaleController());
-                play.SetGamePlayAnimator(anim);
-            });
+            play.SetGamePlayAnimator(
+                stage::TriggeredSparkleBurst(finale, kPhoneRest + Vector3(0.0f, 0.5f, 0.0f), 0.5f, "Exit"));
         });
     });
 }

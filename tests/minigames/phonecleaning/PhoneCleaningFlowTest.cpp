@@ -214,7 +214,7 @@ TEST(PhoneCleaningFinish, TheLastStagePaysFortyOnceFliesTheStickOffAndEndsOnTime
         const double flown = engine::Time::TimeAsDouble();
         ASSERT_TRUE(game->RunUntil([] { return PhoneGame::Manager().IsFinished(); }, 3.0));
         EXPECT_NEAR(engine::Time::TimeAsDouble() - flown, c.finish, 0.06);
-        const engine::Transform* sparkles = PhoneGame::Play().transform().Find("Finale/Sparkles");
+        const engine::Transform* sparkles = PhoneGame::Play().transform().Find("Finale/Sparkle");
         EXPECT_EQ(sparkles != nullptr && sparkles->gameObject().ActiveSelf(), c.sparkles);
         EXPECT_LT((stick.RotateContainer()->Position() -
                    PhoneGame::Stage(1).transform().Find("StickRoot/Exit")->Position()).Magnitude(), 0.01f);

@@ -11,6 +11,12 @@
 #include "core/minigame/MiniGameSystemManager.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputSimulator.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game::test {
 
@@ -37,6 +43,15 @@ bool Follow(engine::Ref<Held>& held, M* running) {
     held = engine::Ref<Held>(running);
     return true;
 }
+
+// Where `world` shows on screen through `camera` (pixels).
+engine::Vector2 ScreenPoint(const engine::Camera& camera, const engine::Vector3& world);
+
+// Finger 0 presses at `from`, moves to `to` in `dragFrames` even steps and holds there for
+// `holdFrames` frames with a half-pixel wobble (so every frame sends a drag, as a resting finger
+// does); it stays down. A grab carried to a target and held while the game takes it in.
+void PressDragAndHold(engine::InputSimulator& fingers, engine::Vector2 from, engine::Vector2 to,
+                      int dragFrames, int holdFrames);
 
 // Whether the level-end popup shows: the level has been played to its end.
 bool LevelEndShows();

@@ -19,11 +19,6 @@ namespace {
 constexpr int kDragFrames = 24;
 constexpr int kHoldFrames = 30;  // over the bin, while the food slides in
 
-engine::Vector2 Screen(const engine::Camera& camera, const engine::Vector3& world) {
-    const engine::Vector3 p = camera.WorldToScreenPoint(world);
-    return {p.x, p.y};
-}
-
 }  // namespace
 
 void RefrigeratorCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
@@ -48,13 +43,8 @@ void RefrigeratorCleaningPlayer::BeforeFrame(engine::InputSimulator& fingers) {
     // The food is dragged on a plane through where it was pressed, so the finger aims at the
     // bin's mouth seen at that depth.
     const engine::Vector3 at = next->transform().Position();
-    const engine::Vector2 from = Screen(*camera, at);
-    const engine::Vector2 to = Screen(*camera, {mouth.x, mouth.y, at.z});
-    fingers.Press(0, from);
-    for (int k = 1; k <= kDragFrames; ++k)
-        fingers.Move(0, from + (to - from) * (static_cast<float>(k) / static_cast<float>(kDragFrames)));
-    for (int k = 0; k < kHoldFrames; ++k)
-        fingers.Move(0, to + engine::Vector2(0.0f, k % 2 == 0 ? 0.5f : -0.5f));
+    PressDragAndHold(fingers, ScreenPoint(*camera, at), ScreenPoint(*camera, {mouth.x, mouth.y, at.z}),
+                     kDragFrames, kHoldFrames);
     fingers.Release(0);
     _busyUntil = fingers.NextFreeFrame(0) + 2;
     ++_throws;

@@ -40,6 +40,7 @@
 #include "tests/support/minigames/VaseCleanPlayer.h"
 #include "tests/support/minigames/PhoneCleaningPlayer.h"
 #include "tests/support/minigames/ToiletCleaningPlayer.h"
+#include "tests/support/minigames/FitInTheDishwasherPlayer.h"
 #include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/PumpTheSinkPlayer.h"
 #include "tests/support/minigames/RollAndCleanPlayer.h"
@@ -130,6 +131,9 @@ std::vector<Case> Cases() {
         {"BlowClean_Ka", {Ea, Ka}, Make<game::test::BlowCleanPlayer>()},
         {"ToiletCleaning_Ba", {Ea, Ba}, Make<game::test::ToiletCleaningPlayer>()},
         {"ToiletCleaning_Bb", {Ea, Bb}, Make<game::test::ToiletCleaningPlayer>()},
+        {"FitInTheDishwasher_AAa", {Ea, AAa}, Make<game::test::FitInTheDishwasherPlayer>()},
+        {"FitInTheDishwasher_AAb", {Ea, AAb}, Make<game::test::FitInTheDishwasherPlayer>()},
+        {"FitInTheDishwasher_AAc", {Ea, AAc}, Make<game::test::FitInTheDishwasherPlayer>()},
     };
 }
 

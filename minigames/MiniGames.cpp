@@ -28,6 +28,7 @@
 #include "minigames/phonecleaning/PhoneCleaningScene.h"
 #include "minigames/blowclean/BlowCleanScene.h"
 #include "minigames/toiletcleaning/ToiletCleaningScene.h"
+#include "minigames/fitinthedishwasher/FitInTheDishwasherScene.h"
 
 namespace game::minigames {
 
@@ -62,6 +63,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::PhoneCleaning, &phonecleaning::MakePhoneCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::BlowClean, &blowclean::MakeBlowCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::ToiletCleaning, &toiletcleaning::MakeToiletCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::FitInTheDishwasher, &fitinthedishwasher::MakeFitInTheDishwasherPrefab);
 }
 
 }  // namespace game::minigames

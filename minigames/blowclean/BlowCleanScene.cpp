@@ -54,8 +54,8 @@ stage::Lighting MiddayLight() {
 // near boards, where the thumb drags.
 stage::CameraPose FloorCamera() {
     stage::CameraPose pose;
-    pose.position = {0.0f, 7.3f, -3.3f};
-    pose.euler = {66.0f, 0.0f, 0.0f};
+    pose.position = {0.0f, 8.0f, -3.1f};
+    pose.euler = {67.0f, 0.0f, 0.0f};
     pose.fieldOfView = 54.0f;
     pose.background = {0.92f, 0.97f, 0.95f};
     return pose;
@@ -99,7 +99,7 @@ void BuildRoom(ObjectBuilder& root) {
                      Color(0.62f, 0.88f, 0.78f), 0.1f);
         stage::Piece(room, "OuterFloor", {0.0f, -0.12f, kFloorCentreZ - 1.0f},
                      P::RoundedBox({kFloorHalfWidth * 2.0f + 3.0f, 0.1f, kFloorDepth + 4.0f}, 0.02f),
-                     Color(0.80f, 0.86f, 0.92f), 0.15f);
+                     Color(0.58f, 0.66f, 0.78f), 0.15f);
     });
 }
 

@@ -27,6 +27,6 @@ inline constexpr int kBoughtToolPrice = 300;
 // The floor inside the boards: x in [-kFloorHalfWidth, kFloorHalfWidth], z in [kFloorNearZ, kFloorFarZ].
 inline constexpr float kFloorHalfWidth = 1.8f;
 inline constexpr float kFloorNearZ = -1.0f;
-inline constexpr float kFloorFarZ = 2.8f;
+inline constexpr float kFloorFarZ = 3.3f;
 
 }  // namespace game::blowclean

@@ -17,11 +17,13 @@
 #include "minigames/phonecleaning/CP_StickController.h"
 #include "minigames/phonecleaning/CP_StickInteractionController.h"
 #include "tests/support/game/GameTestWorld.h"
+#include "tests/support/minigames/LevelShots.h"
 #include "tests/support/minigames/PhoneCleaningPlayer.h"
 
 namespace {
 
 using game::test::GameTestWorld;
+using game::test::ShootWhen;
 using namespace game::phonecleaning;
 
 const CP_StageBehaviour* Stage(int i) {
@@ -29,25 +31,6 @@ const CP_StageBehaviour* Stage(int i) {
     const CP_Gameplay* play = manager ? manager->CurrentGameplay().Get() : nullptr;
     return play && i < static_cast<int>(play->Stages().size()) ? play->Stages()[static_cast<std::size_t>(i)].Get()
                                                                 : nullptr;
-}
-
-bool Shoot(GameTestWorld& game, engine::gl::Window& window, game::test::PhoneCleaningPlayer& player,
-           const std::function<bool()>& when, double after, const std::string& file) {
-    const auto frame = [&] {
-        window.PumpEvents();
-        player.BeforeFrame(game.Input());
-        game.Step();
-        window.Present();
-    };
-    for (double t = 0; t < 60.0 && !when(); t += GameTestWorld::kFrame) frame();
-    for (double t = 0; t < after; t += GameTestWorld::kFrame) frame();
-    std::string error;
-    if (!window.SaveScreenshot(file, error)) {
-        std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", file.c_str());
-    return true;
 }
 
 }  // namespace
@@ -65,20 +48,20 @@ int main() {
         }
         game::test::PhoneCleaningPlayer player;
         const std::string tag(game::ToString(id));
-        ok = Shoot(game, *window, player, [] {
+        ok = ShootWhen(game, *window, player, [] {
                  const CP_StageBehaviour* s = Stage(0);
                  return s && s->Stick() && !s->Stick()->IsGameFinished();
              }, 0.0, tag + "-start.png") && ok;
-        ok = Shoot(game, *window, player, [] {
+        ok = ShootWhen(game, *window, player, [] {
                  const CP_StageBehaviour* s = Stage(0);
                  const auto* trigger = s ? s->Interaction().Get() : nullptr;
                  return trigger && trigger->_availableChecker.size() * 2 <= trigger->CollectPoints().size();
              }, 0.1, tag + "-middle.png") && ok;
-        ok = Shoot(game, *window, player, [] {
+        ok = ShootWhen(game, *window, player, [] {
                  const CP_StageBehaviour* s = Stage(1);
                  return s && s->gameObject().ActiveSelf() && s->Stick() && !s->Stick()->IsGameFinished();
              }, 0.4, tag + "-back.png") && ok;
-        ok = Shoot(game, *window, player, [] {
+        ok = ShootWhen(game, *window, player, [] {
                  auto* manager = game::test::RunningManager<CP_MinigameManager>();
                  return manager && manager->IsFinishing();
              }, 0.9, tag + "-end.png") && ok;

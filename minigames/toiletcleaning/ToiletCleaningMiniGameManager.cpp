@@ -32,14 +32,19 @@ void ToiletCleaningMiniGameManager::OnJustBeforeMiniGameActivated(int) {
 }
 
 void ToiletCleaningMiniGameManager::HandleRewardedObject() {
+    // The bottle picks the pair (the stored variant, or pair 0 when that one has no bottle), and
+    // the brush of the same pair shows with it, so the two tools always match.
     std::vector<engine::Ref<engine::GameObject>> bottles;
-    std::vector<engine::Ref<engine::GameObject>> brushes;
     for (const ToolSet& set : _tools) {
         bottles.push_back(set.Glimmex);
-        brushes.push_back(set.Brush);
+        if (engine::GameObject* brush = set.Brush.Get()) brush->SetActive(false);
     }
-    ShowStoredTool(bottles, GameType(), kOwner);
-    ShowStoredTool(brushes, GameType(), kOwner);
+    const int shown = ShowStoredTool(bottles, GameType(), kOwner);
+    if (shown < 0) return;
+    if (engine::GameObject* brush = _tools[static_cast<std::size_t>(shown)].Brush.Get())
+        brush->SetActive(true);
+    else
+        engine::log::Error("{}: no brush for tool {}", kOwner, shown);
 }
 
 void ToiletCleaningMiniGameManager::OnJustAfterMiniGameActivated() {

@@ -7,8 +7,9 @@
 // - Before activation: the tool picker is initialised, _animator is the animator on the manager's
 //   own object and Instance is set.
 // - HandleRewardedObject (at activation and again after a front offer closes): every bottle and
-//   brush skin of _tools is hidden and the pair of the stored selected tool variant is shown (a
-//   variant without a pair falls back to pair 0, logged).
+//   brush skin of _tools is hidden and the pair of the stored selected tool variant is shown. A
+//   selected variant without a pair (fewer tool sets than variants, or a missing bottle) is logged
+//   and pair 0 shows instead, both its skins, so no tool is ever left out of range or unmatched.
 // - After activation: the picker draws its strip from the store; the stage switch is subscribed
 //   to the bottle's JobDone.
 // - Stage switch (the bottle's JobDone): Success haptic; the bottle's Outro; the brush component

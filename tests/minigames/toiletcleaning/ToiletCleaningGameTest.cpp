@@ -10,6 +10,7 @@
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/tools/RewardedObjectManager.h"
+#include "engine/log/LogCapture.h"
 #include "engine/time/Time.h"
 #include "minigames/toiletcleaning/GlimmexController.h"
 #include "minigames/toiletcleaning/ToiletBrushController.h"
@@ -107,7 +108,7 @@ TEST(ToiletCleaning, TheDoneBrushPaysOnceAndEndsThreeSecondsLater) {
 
 // The host runs HandleRewardedObject at activation and again after a front offer closed: each
 // time only the stored variant's pair shows, whatever showed before.
-TEST(ToiletCleaning, OnlyTheStoredToolsSkinsShow) {
+TEST(ToiletCleaning, OnlyTheStoredToolsSkinsShowAndAMissingPairFallsBackToPairZero) {
     ToolGameStart start = Toilet({LevelIDs::Ba, LevelIDs::Bb}, 1);
     start.tools = {ItemStatus::Unlock, ItemStatus::Unlock, ItemStatus::Selected};
     SeededGame game(MiniGameTypes::ToiletCleaning, start);
@@ -119,6 +120,13 @@ TEST(ToiletCleaning, OnlyTheStoredToolsSkinsShow) {
     }
     Manager().HandleRewardedObject();
     EXPECT_EQ(ShownPairs(), std::vector<int>{2});
+
+    // A selected variant the scene has no pair for shows pair 0 whole, with a warning.
+    engine::Object::DestroyImmediate(*Manager().Tools()[2].Glimmex);
+    engine::log::LogCapture logs;
+    Manager().HandleRewardedObject();
+    EXPECT_EQ(ShownPairs(), std::vector<int>{0});
+    EXPECT_TRUE(logs.Contains(engine::log::Level::Warning, "no object for tool 2"));
 }
 
 // Each level of the kind (one layout, any variant index), cleaned by touches: 100 is banked, the

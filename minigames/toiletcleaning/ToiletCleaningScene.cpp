@@ -35,7 +35,7 @@ using engine::Vector3;
 
 namespace {
 
-const Vector3 kBottleStart{0.0f, 7.9f, 0.0f};
+const Vector3 kBottleStart{0.0f, 7.4f, 0.0f};
 const Vector3 kBrushWaiting{ToiletBrushController::kOutroX, ToiletBrushController::kActivePosition.y,
                             ToiletBrushController::kActivePosition.z};
 constexpr float kSquirtSeconds = 0.38f;
@@ -55,8 +55,8 @@ stage::Lighting BathroomLight() {
 
 stage::CameraPose ToiletCamera() {
     stage::CameraPose pose;
-    pose.position = {0.0f, 16.0f, -9.6f};
-    pose.euler = {58.0f, 0.0f, 0.0f};
+    pose.position = {0.0f, 17.3f, -10.6f};
+    pose.euler = {53.0f, 0.0f, 0.0f};
     pose.fieldOfView = 50.0f;
     pose.background = {0.80f, 0.93f, 0.90f};
     return pose;
@@ -168,7 +168,7 @@ std::shared_ptr<engine::AnimatorController> OutroController() {
     auto outro = std::make_shared<engine::AnimationClip>("Toilet_Outro");
     outro->SetCurve(kSparkleName, engine::AnimatedProperty::Active, engine::AnimationCurve({{0.0f, 1.0f}, {1.2f, 1.0f}}));
     outro->SetCurve("Toilet/Tank/Flush", engine::AnimatedProperty::LocalPositionY,
-                    engine::AnimationCurve({{0.0f, 1.5f}, {0.15f, 1.42f}, {0.55f, 1.42f}, {0.7f, 1.5f}}));
+                    engine::AnimationCurve({{0.0f, 1.2f}, {0.15f, 1.12f}, {0.55f, 1.12f}, {0.7f, 1.2f}}));
     outro->SetCurve("Toilet", engine::AnimatedProperty::LocalScaleY,
                     engine::AnimationCurve({{0.0f, 1.0f}, {0.2f, 1.05f}, {0.45f, 0.98f}, {0.65f, 1.0f}, {1.2f, 1.0f}}));
     auto controller = std::make_shared<engine::AnimatorController>("ToiletOutro");
@@ -216,7 +216,7 @@ engine::Prefab MakeToiletCleaningPrefab() {
         }
 
         root.Child(kSparkleName, [](ObjectBuilder& b) {
-            stage::SparkleBurst(b, {0.0f, kRimY + 0.6f, kBowlAxisZ}, 1.2f);
+            stage::SparkleBurst(b, {0.0f, kRimY + 0.3f, kBowlAxisZ}, 0.6f);
         });
         rootObject.AddComponent<engine::Animator>().SetController(OutroController());
 

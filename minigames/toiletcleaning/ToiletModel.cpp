@@ -196,15 +196,15 @@ BowlParts BuildToilet(ObjectBuilder& root) {
         });
         const float hingeZ = kBowlAxisZ + kBowl.HalfLength * 1.12f;
         toilet.Child("Tank", [&](ObjectBuilder& tank) {
-            tank.At({0.0f, kRimY + 0.6f, hingeZ + 1.0f});
+            tank.At({0.0f, kRimY + 0.3f, hingeZ + 1.0f});
             tank.Child("Body", [](ObjectBuilder& b) {
-                b.Apply(game::stage::Shape(P::RoundedBox({4.2f, 2.6f, 1.3f}, 0.3f, 5), kPorcelain, 0.6f));
+                b.Apply(game::stage::Shape(P::RoundedBox({4.2f, 2.0f, 1.3f}, 0.3f, 5), kPorcelain, 0.6f));
             });
             tank.Child("Top", [](ObjectBuilder& b) {
-                b.At({0.0f, 1.35f, 0.0f}).Apply(game::stage::Shape(P::RoundedBox({4.4f, 0.2f, 1.45f}, 0.08f, 3), kPorcelain, 0.6f));
+                b.At({0.0f, 1.05f, 0.0f}).Apply(game::stage::Shape(P::RoundedBox({4.4f, 0.2f, 1.45f}, 0.08f, 3), kPorcelain, 0.6f));
             });
             tank.Child("Flush", [](ObjectBuilder& b) {
-                b.At({0.0f, 1.5f, 0.0f}).Apply(game::stage::Shape(P::Cylinder(0.28f, 0.1f, 32), kChrome, 0.9f));
+                b.At({0.0f, 1.2f, 0.0f}).Apply(game::stage::Shape(P::Cylinder(0.28f, 0.1f, 32), kChrome, 0.9f));
             });
         });
     });

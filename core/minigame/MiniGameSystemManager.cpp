@@ -20,7 +20,9 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RawImage.h"
 #include "meta/keys/RewardedKeysManager.h"
+#include "engine/render/Light.h"
 #include "meta/saga/SagaMapManager.h"
+#include "meta/saga/SagaMapManipulator.h"
 #include "meta/shop/ShopMetaManager.h"
 #include "services/analytics/QV_AnalyticsUtility.h"
 #include "ui/manager/UIManager.h"
@@ -101,6 +103,13 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel)
 
     MiniGameManager* miniGame = found.Get();
     if (!miniGame) return;  // the take-down destroyed it: nothing to start
+    if (_sagaMap) {
+        const auto& session = LevelManager::Session();
+        auto& manipulator = engine::GameObject::Create("SagaMapManipulator", &miniGame->transform())
+                                .AddComponent<SagaMapManipulator>();
+        manipulator.SetManager(_sagaMap);
+        manipulator.SetIndex(session ? session->CurrentLevelIndex() + 1 : 0);
+    }
     {
         // Wakes it as an instantiation under the host would: in execution order.
         engine::World::WakeBatch batch;
@@ -305,6 +314,16 @@ void MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable(
         }
         for (OverlayTypes type : _toBeClosedOverlaysList) uiManager->CloseOverlay(type);
     }
+    // The scene's lighting replaces the mini-game's: the mini-game's own sun, a light in its
+    // scene, would otherwise shine on the meta scene as a second sun.
+    _darkenedSun = {};
+    if (CurrentMiniGameManager) {
+        engine::Ref<engine::Light> own = CurrentMiniGameManager->CustomSun();
+        if (own && own != overrideable.CustomSun() && own->Enabled()) {
+            own->SetEnabled(false);
+            _darkenedSun = own;
+        }
+    }
     OpenLightAndShadowSettingsOverridedPrefab(overrideable);
 }
 
@@ -321,6 +340,7 @@ void MiniGameSystemManager::OnReturnToMinigame() {
             MiniGameDescriptionOverlayUI::RestartDescription();
         if (type == OverlayTypes::TutorialHandOverlayUI) TutorialManager::RestartTutorialHand();
     }
+    if (auto sun = std::exchange(_darkenedSun, {})) sun->SetEnabled(true);
     if (CurrentMiniGameManager) OpenLightAndShadowSettingsOverridedPrefab(*CurrentMiniGameManager);
 }
 

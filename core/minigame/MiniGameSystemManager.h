@@ -16,8 +16,10 @@
 //
 // While the chest room, a shop or the saga map is open over the mini-game, the host closes the
 // overlays that must not show over it (tutorial hand, description, key slots, key balloon, in
-// that order), takes over that scene's lighting, and on return reopens them (the key balloon
-// only through RewardedKeysManager::ReopenKeyLayer) and re-applies the mini-game's lighting.
+// that order), takes over that scene's lighting (the mini-game's own sun is switched off
+// meanwhile, so it does not shine on that scene as a second sun), and on return reopens them
+// (the key balloon only through RewardedKeysManager::ReopenKeyLayer) and re-applies the
+// mini-game's lighting.
 //
 // Design choices:
 // - The delayed take-down is bound to the host's object, so destroying the mini-game does not
@@ -40,9 +42,14 @@
 //   and clip planes, so the frozen picture is the picture the player saw.
 // - Subscriptions to the mini-game are tokens kept by the host and all dropped at take-down.
 //
+// The saga map is offered at every level start: each started mini-game carries a
+// SagaMapManipulator with the session's level number (index + 1), which asks the map to show
+// (it does for every fifth level, with the remote switch on) when the mini-game's first frame
+// starts.
+//
 // Editor-set fields (scene builder code sets them through the Set... calls; see
 // MiniGameHostBuilder.h for the standard objects): the template list, the transition camera, the
-// snapshot camera and the background image.
+// snapshot camera, the background image and the saga map.
 
 #include <any>
 #include <vector>
@@ -66,11 +73,14 @@
 
 namespace engine {
 class Camera;
+class Light;
 class RawImage;
 class RenderTexture;
 }  // namespace engine
 
 namespace game {
+
+class SagaMapManager;
 
 class MiniGameSystemManager final : public engine::Component {
 public:
@@ -121,6 +131,8 @@ public:
     void SetTransitionCamera(engine::Ref<engine::Camera> camera) { _transitionCamera = std::move(camera); }
     void SetSnapshotCamera(engine::Ref<engine::Camera> camera) { _snapshotCamera = std::move(camera); }
     void SetBackgroundImage(engine::Ref<engine::RawImage> image) { _backgroundImage = std::move(image); }
+    // The saga map: each started mini-game gets a SagaMapManipulator for its level number.
+    void SetSagaMap(engine::Ref<SagaMapManager> map) { _sagaMap = std::move(map); }
 
     engine::Ref<engine::Camera> TransitionCamera() const { return _transitionCamera; }
     engine::Ref<engine::Camera> SnapshotCamera() const { return _snapshotCamera; }
@@ -155,8 +167,10 @@ private:
     engine::Ref<engine::Camera> _transitionCamera;
     engine::Ref<engine::Camera> _snapshotCamera;
     engine::Ref<engine::RawImage> _backgroundImage;
+    engine::Ref<SagaMapManager> _sagaMap;
     std::shared_ptr<engine::RenderTexture> _renderTexture;
     std::vector<OverlayTypes> _toBeClosedOverlaysList;
+    engine::Ref<engine::Light> _darkenedSun;  // the mini-game's sun, off while a meta scene shows
 
     MiniGameSubscriptions _subscriptions;
     engine::TweenHandle _pendingSnapshot;  // the delayed take-down of a finished mini-game

@@ -19,6 +19,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "meta/keys/RewardedKeysManager.h"
+#include "meta/saga/SagaMapBuilder.h"
+#include "meta/saga/SagaMapManager.h"
 #include "ui/UIRootBuilder.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rateus/RateUsManager.h"
@@ -74,6 +76,7 @@ GameManager& BuildMainScene() {
 
     std::vector<LevelData> pool = MakeDefaultLevelPool();
     MiniGameSystemManager& host = BuildMiniGameSystem(nullptr, TemplatePrefabs(pool));
+    host.SetSagaMap(engine::Ref<SagaMapManager>(BuildSagaMap(nullptr)));
     auto& keys = Manager<RewardedKeysManager>("RewardedKeysManager");
     auto& tutorial = Manager<TutorialManager>("TutorialManager");
     auto& levels = Manager<LevelManager>("LevelManager");

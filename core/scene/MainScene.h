@@ -11,6 +11,8 @@
 //   UIRoot                the screens (ui/UIRootBuilder.h)
 //   MiniGameSystem        the mini-game host with its transition and snapshot cameras
 //                         (core/minigame/MiniGameHostBuilder.h)
+//   SagaMap               the saga map, far below the levels, hidden until it shows
+//                         (meta/saga/SagaMapBuilder.h)
 //   RewardedKeysManager, TutorialManager, LevelManager (the pool of LevelPool.h), RateUsManager
 //   ResolutionOptimizer   the resolution scaling; it subscribes to the level events when it wakes
 //   GameManager           wired to the nine managers; created last

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces every mini-game scene is built from (see the look of the game in docs/game.md):
-// lit materials, mesh steps for ObjectBuilder::Apply, the gradient sky, the template's own sun and
+// lit materials and mesh steps for ObjectBuilder::Apply (shared with the meta-games' scenes,
+// core/scene/SceneShapes.h), the gradient sky, the template's own sun and
 // ambient (handed to the mini-game host as lighting overrides), and the mini-game camera.
 //
 //     root.Child("Counter", [](ObjectBuilder& b) {
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "core/scene/SceneShapes.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -27,20 +29,11 @@ class MiniGameManager;
 
 namespace game::stage {
 
-// A lit material of `color`; `gloss` 0 (matte) to 1 (polished).
-std::shared_ptr<engine::Material> Lit(const engine::Color& color, float gloss = 0.25f);
-// An unlit material (glows: indicators, sparkles, screens).
-std::shared_ptr<engine::Material> Unlit(const engine::Color& color);
-
-// A mesh step: MeshFilter with `mesh` and MeshRenderer with `material` (or a new Lit(color)).
-std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
-                                                  std::shared_ptr<engine::Material> material);
-std::function<void(engine::ObjectBuilder&)> Shape(std::shared_ptr<engine::Mesh> mesh,
-                                                  const engine::Color& color, float gloss = 0.25f);
-
-// A child `name` of `parent` at `at` (local) showing `mesh` in a lit `color`.
-void Piece(engine::ObjectBuilder& parent, const std::string& name, const engine::Vector3& at,
-           std::shared_ptr<engine::Mesh> mesh, const engine::Color& color, float gloss = 0.25f);
+// Materials and mesh steps (core/scene/SceneShapes.h).
+using shapes::Lit;
+using shapes::Piece;
+using shapes::Shape;
+using shapes::Unlit;
 
 // A scene's light: a gradient sky, a flat ambient and one soft directional sun.
 struct Lighting {

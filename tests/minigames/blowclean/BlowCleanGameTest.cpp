@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/data/GameDataManager.h"
@@ -58,8 +60,18 @@ TEST(BlowCleanGame, TheWallsTakeAClumpAtAnyTimeButTheMagnetWaitsForTheFirstPress
     EXPECT_TRUE(manager.Magnet->IsEnabled());
     EXPECT_TRUE(under.IsDisappearing());
     EXPECT_GE(manager.DisappearedDustCount(), 2);
-    blow.game->Step();
-    EXPECT_GT(under.Rigidbody()->Velocity().z, 0.5f) << "blown away from the nozzle";
+    // Blown ahead of the nozzle: it skids away over the floor while it shrinks, and stays inside
+    // the boards.
+    const engine::Vector3 start = under.transform().Position();
+    float travelled = 0.0f;
+    for (int frame = 0; frame < 45; ++frame) {  // within its 1 s shrink
+        blow.game->Step();
+        const engine::Vector3 p = under.transform().Position();
+        travelled = std::max(travelled, p.z - start.z);
+        EXPECT_LT(std::fabs(p.x), blowclean::kFloorHalfWidth);
+        EXPECT_GT(p.y, -0.05f) << "never through the floor";
+    }
+    EXPECT_GT(travelled, 0.3f);
 }
 
 TEST(BlowCleanGame, The26thOf30ClumpsFinishesTheLevelPayingOnceAndItEndsTwoSecondsLater) {

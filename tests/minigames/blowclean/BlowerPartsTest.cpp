@@ -264,6 +264,7 @@ TEST(DustBlowerMover, PressEnablesTheMagnetForGoodReleaseHidesTheAirAndDisposeEn
     using Preset = engine::HapticPatterns::PresetType;
     EXPECT_FALSE(f.particle->ActiveSelf());
     EXPECT_FALSE(f.magnet->IsEnabled());
+    EXPECT_TRUE(f.input.MultiTouchSupport) << "multi-touch from its activation";
     f.rig.fingers.Press(0, {200, 300});
     f.rig.world.Step(1, kStep);
     EXPECT_TRUE(f.magnet->IsEnabled());

@@ -91,13 +91,13 @@ void BuildAirStream(ObjectBuilder& b) {
     engine::MainModule& main = system.Main();
     main.duration = 1.0f;
     main.loop = true;
-    main.startLifetime = engine::MinMaxCurve(0.2f, 0.32f);
+    main.startLifetime = engine::MinMaxCurve(0.22f, 0.36f);
     main.startSpeed = engine::MinMaxCurve(2.2f, 3.2f);
-    main.startSize = engine::MinMaxCurve(0.09f, 0.17f);
+    main.startSize = engine::MinMaxCurve(0.12f, 0.22f);
     main.startColor = engine::MinMaxGradient(Color(1.0f, 1.0f, 1.0f, 0.9f), Color(0.70f, 0.88f, 1.0f, 0.8f));
     main.simulationSpace = engine::ParticleSystemSimulationSpace::Local;
-    main.maxParticles = 120;
-    system.Emission().rateOverTime = 140.0f;
+    main.maxParticles = 160;
+    system.Emission().rateOverTime = 200.0f;
     engine::ShapeModule& shape = system.Shape();
     shape.shapeType = engine::ParticleSystemShapeType::Cone;
     shape.radius = 0.12f;

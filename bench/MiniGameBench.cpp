@@ -25,6 +25,7 @@
 #include "tests/support/minigames/CleanClassroomPlayer.h"
 #include "tests/support/minigames/TeddyBearPlayer.h"
 #include "tests/support/minigames/BlowCleanPlayer.h"
+#include "tests/support/minigames/LitterBoxPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -134,6 +135,7 @@ std::vector<Case> Cases() {
         {"FitInTheDishwasher_AAa", {Ea, AAa}, Make<game::test::FitInTheDishwasherPlayer>()},
         {"FitInTheDishwasher_AAb", {Ea, AAb}, Make<game::test::FitInTheDishwasherPlayer>()},
         {"FitInTheDishwasher_AAc", {Ea, AAc}, Make<game::test::FitInTheDishwasherPlayer>()},
+        {"LitterBox_Ha", {Ea, Ha}, Make<game::test::LitterBoxPlayer>()},
     };
 }
 

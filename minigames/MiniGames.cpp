@@ -29,6 +29,7 @@
 #include "minigames/blowclean/BlowCleanScene.h"
 #include "minigames/toiletcleaning/ToiletCleaningScene.h"
 #include "minigames/fitinthedishwasher/FitInTheDishwasherScene.h"
+#include "minigames/litterbox/LitterBoxScene.h"
 
 namespace game::minigames {
 
@@ -64,6 +65,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::BlowClean, &blowclean::MakeBlowCleanPrefab);
     MiniGameCatalog::Register(MiniGameTypes::ToiletCleaning, &toiletcleaning::MakeToiletCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::FitInTheDishwasher, &fitinthedishwasher::MakeFitInTheDishwasherPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::LitterBox, &litterbox::MakeLitterBoxPrefab);
 }
 
 }  // namespace game::minigames

@@ -60,6 +60,8 @@ TEST(ToiletCleaning, TheDoneBottleHandsOverToTheBrush) {
     ToiletCleaningMiniGameManager& manager = Manager();
     GlimmexController& glimmex = *manager.Glimmex();
     ToiletBrushController& brush = *manager.Brush();
+    EXPECT_FALSE(manager.HideRestartButton()) << "the restart button stays";
+    EXPECT_FALSE(manager.IsMultitouchOn());
     ASSERT_FALSE(brush.Enabled());
     ASSERT_TRUE(manager.GlimmexInput()->ActiveSelf());
     ASSERT_FALSE(manager.BrushInput()->ActiveSelf());

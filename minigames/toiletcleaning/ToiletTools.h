@@ -3,7 +3,7 @@
 // each, shown one pair at a time, and their icons:
 //
 //   0 (free)      a lime bottle with a blue cap; a blue brush with turquoise bristles
-//   1 (bought)    a sky-blue bottle with a yellow cap; a coral brush with yellow bristles
+//   1 (bought)    a coral bottle with a yellow cap; a coral brush with yellow bristles
 //   2 (rewarded)  a violet bottle with a gold cap; a gold brush with pink bristles
 //
 // The bottle's body is centred on its object, its curved neck leans forward and down and ends at

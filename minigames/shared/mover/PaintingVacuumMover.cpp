@@ -6,8 +6,8 @@ namespace game {
 
 void PaintingVacuumMover::OnToolPressed() {
     VibrationManager::Vibrate(HapticFeedbackTypes::HeavyImpact);
-    VibrationManager::ContinuousHaptic(Settings().DragHapticIntensity.value_or(0.0f), kPressSharpness,
-                                       kPressSeconds, engine::Ref<engine::Component>(*this), true);
+    VibrationManager::ContinuousHaptic(_pressIntensity, _pressSharpness, kPressSeconds,
+                                       engine::Ref<engine::Component>(*this), true);
     if (engine::GameObject* paint = _paintObject.Get()) paint->SetActive(true);
 }
 

@@ -26,6 +26,7 @@
 #include "tests/support/minigames/TeddyBearPlayer.h"
 #include "tests/support/minigames/BlowCleanPlayer.h"
 #include "tests/support/minigames/LitterBoxPlayer.h"
+#include "tests/support/minigames/DeepCleaningPlayer.h"
 #include "tests/support/minigames/CompressorCleanerPlayer.h"
 #include "tests/support/minigames/FanCleaningPlayer.h"
 #include "tests/support/minigames/BrushingDishesPlayer.h"
@@ -136,6 +137,9 @@ std::vector<Case> Cases() {
         {"FitInTheDishwasher_AAb", {Ea, AAb}, Make<game::test::FitInTheDishwasherPlayer>()},
         {"FitInTheDishwasher_AAc", {Ea, AAc}, Make<game::test::FitInTheDishwasherPlayer>()},
         {"LitterBox_Ha", {Ea, Ha}, Make<game::test::LitterBoxPlayer>()},
+        {"DeepCleaning_Aa", {Ea, Aa}, Make<game::test::DeepCleaningPlayer>()},
+        {"DeepCleaning_Ab", {Ea, Ab}, Make<game::test::DeepCleaningPlayer>()},
+        {"DeepCleaning_Ac", {Ea, Ac}, Make<game::test::DeepCleaningPlayer>()},
     };
 }
 

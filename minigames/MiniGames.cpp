@@ -4,6 +4,7 @@
 #include "minigames/carpetgame/CarpetGameScene.h"
 #include "minigames/cheesypuff/CheesyPuffScene.h"
 #include "minigames/teddybear/TeddyBearScene.h"
+#include "minigames/deepcleaning/DeepCleaningScene.h"
 #include "minigames/compressorcleaner/CompressorCleanerScene.h"
 #include "minigames/fancleaning/FanCleaningScene.h"
 #include "minigames/brushingdishes/BrushingDishesScene.h"
@@ -66,6 +67,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::ToiletCleaning, &toiletcleaning::MakeToiletCleaningPrefab);
     MiniGameCatalog::Register(MiniGameTypes::FitInTheDishwasher, &fitinthedishwasher::MakeFitInTheDishwasherPrefab);
     MiniGameCatalog::Register(MiniGameTypes::LitterBox, &litterbox::MakeLitterBoxPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::DeepCleaning, &deepcleaning::MakeDeepCleaningPrefab);
 }
 
 }  // namespace game::minigames

@@ -107,7 +107,7 @@ engine::Prefab MakeLitterBoxPrefab() {
                 [&](LitterBoxLevelManager& l) { l.SetController(engine::Ref<PoopScoopController>(scoop)); });
         });
         root.Child("CleanParticle", [&](ObjectBuilder& b) {
-            stage::SparkleBurst(b, {0.0f, 0.35f, 0.5f}, 0.8f);
+            stage::SparkleBurst(b, {0.0f, 0.3f, 0.45f}, 0.35f);
             manager.CleanParticle = engine::Ref<engine::GameObject>(b.Get());
         });
         rootObject.SetActive(false);

@@ -102,13 +102,23 @@ PoopScoopController& BuildPoopScoop(ObjectBuilder& level, const engine::Ref<Litt
         engine::Ref<engine::GameObject> model, body;
         tool.Child("Target", [&](ObjectBuilder& b) { target = engine::Ref<engine::Transform>(b.transform()); });
         tool.Child(kModelName, [&](ObjectBuilder& m) {
+            // The model's frame is turned a quarter about y, so the tilt from the depth (about the
+            // body's z) pitches the scoop, digging its nose into the sand on the player's side
+            // and lifting it toward the drawer (its handle then clears the near wall), and the
+            // tilt from the side (about x) rolls it.
+            m.Euler({0.0f, 90.0f, 0.0f});
             model = engine::Ref<engine::GameObject>(m.Get());
             m.Child("PoopScoop", [&](ObjectBuilder& b) {
                 // The tilt the first touch gives at the start (the last drag's target is the origin).
                 const float mx = (kScoopXMin + kScoopXMax) * 0.5f, mz = (kScoopZMin + kScoopZMax) * 0.5f;
                 b.Euler(PoopScoopController::TiltFor(0.0f, 0.0f, mx, mz, Vector3::zero));
                 body = engine::Ref<engine::GameObject>(b.Get());
-                ScoopLook(b);
+                // The scoop itself points along the body's -x, which is the world's z turned by the
+                // body's yaw.
+                b.Child("Shape", [](ObjectBuilder& shape) {
+                    shape.Euler({0.0f, -90.0f, 0.0f});
+                    ScoopLook(shape);
+                });
             });
         });
         auto& vibrator = tool.Get().AddComponent<SandVibrator>();

@@ -4,9 +4,10 @@
 //
 //   Scoop                     PoopScoopController (disabled until the intro ends), SandVibrator
 //     Target                  the mover's invisible target
-//     Model                   follows the target at the sand's height; the intro brings it down
+//     Model                   follows the target at the sand's height; the intro brings it down;
+//                             turned a quarter about y, so the body's tilts pitch and roll it
 //       PoopScoop             the body the mover tilts, its origin at the middle of the scoop's
-//                             back: a coral slotted plate reaching forward with low rims that taper
+//         Shape               back: a coral slotted plate reaching forward with low rims that taper
 //                             off toward its front edge, and a handle rising toward the player
 //                             with a white grip
 //   ScoopBlade                the kinematic blade the mover drives every physics step: the back

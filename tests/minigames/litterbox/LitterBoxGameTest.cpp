@@ -276,6 +276,22 @@ TEST(LitterBoxPhysics, TheScoopPushesAClumpOverTheEdgeIntoTheDrawer) {
     engine::test::ExpectNear(manager.Sands[0]->transform().Position(), aside, 1e-3f);
 }
 
+// A quick flick (the finger jumps the whole box in one frame): the scoop's blade still meets the
+// clump ahead and carries it along instead of passing through it.
+TEST(LitterBoxPhysics, AQuickFlickPushesTheClumpInsteadOfPassingThroughIt) {
+    LitterGame g;
+    g.RunIntro();
+    engine::GameObject& ahead = *LitterGame::Manager().Sands[3];  // at (0.10, 0.50)
+    auto& fingers = g.game.Input();
+    fingers.Press(0, {280, 300});
+    g.game.Step(2);
+    fingers.Move(0, {280, 430});  // the target jumps from z 0 to its far bound
+    g.game.StepSeconds(1.0);
+    const Vector3 p = ahead.transform().Position();
+    EXPECT_GT(p.z, LitterGame::Scoop().CharacterModel->transform().Position().z) << "still ahead of the scoop's back";
+    EXPECT_GT(p.z, 1.0f) << "carried along";
+}
+
 // The clumps' places after the same play.
 std::vector<Vector3> PlayFor(double seconds, int& framesToEnd) {
     LitterGame g;

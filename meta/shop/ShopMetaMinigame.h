@@ -10,12 +10,14 @@
 #include "core/minigame/LightingOverrideFields.h"
 #include "engine/core/Component.h"
 #include "engine/core/WorldStatic.h"
+#include "meta/shop/AnimationSequence.h"
 
 namespace game {
 
 class ShopMetaMinigame : public engine::Component, public LightingOverrideFields {
 public:
     static inline engine::StaticEvent<bool, int> ShopBoughtItem;
+    static inline engine::StaticEvent<AnimationSequence> NewSequenceReceived;
 };
 
 }  // namespace game

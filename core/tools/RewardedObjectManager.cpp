@@ -7,14 +7,7 @@ namespace game {
 using engine::PlayerPrefs;
 
 RewardedObjectManager::RewardedObjectManager()
-    : _rewardedLevelTypes{
-          MiniGameTypes::RollAndClean,      MiniGameTypes::SteerWheelClean, MiniGameTypes::HandheldCleaner,
-          MiniGameTypes::BrushingDishes,    MiniGameTypes::GlassCleaning,   MiniGameTypes::TeddyBear,
-          MiniGameTypes::ToiletCleaning,    MiniGameTypes::BlowClean,       MiniGameTypes::PumpTheSink,
-          MiniGameTypes::CompressorCleaner, MiniGameTypes::CleanClassroom,  MiniGameTypes::TyreCleaning,
-          MiniGameTypes::KeyboardCleaning,  MiniGameTypes::CollectGarbage,  MiniGameTypes::MallCleaning,
-          MiniGameTypes::CarpetGame,
-      } {}
+    : _rewardedLevelTypes(kShippedToolTypes.begin(), kShippedToolTypes.end()) {}
 
 void RewardedObjectManager::Initialize() {
     if (FirstRunInit()) return;

@@ -20,6 +20,7 @@
 // switch). The store does not enforce that exactly one item is Selected: its writers keep that.
 // Main thread only.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ namespace game {
 class RewardedObjectManager final : public engine::Component {
 public:
     static constexpr std::string_view REWARDED_OBJECT_DATA_FIRST_RUN_INIT = "__RODI__";
+    // The types that ship with tool variants, seeded on the first run, in this order.
+    static constexpr std::array<MiniGameTypes, 16> kShippedToolTypes{
+        MiniGameTypes::RollAndClean,      MiniGameTypes::SteerWheelClean, MiniGameTypes::HandheldCleaner,
+        MiniGameTypes::BrushingDishes,    MiniGameTypes::GlassCleaning,   MiniGameTypes::TeddyBear,
+        MiniGameTypes::ToiletCleaning,    MiniGameTypes::BlowClean,       MiniGameTypes::PumpTheSink,
+        MiniGameTypes::CompressorCleaner, MiniGameTypes::CleanClassroom,  MiniGameTypes::TyreCleaning,
+        MiniGameTypes::KeyboardCleaning,  MiniGameTypes::CollectGarbage,  MiniGameTypes::MallCleaning,
+        MiniGameTypes::CarpetGame,
+    };
 
     RewardedObjectManager();
 

@@ -1,6 +1,7 @@
 #include "minigames/MiniGames.h"
 
 #include "core/minigame/MiniGameCatalog.h"
+#include "meta/wheel/WheelOfFortuneScene.h"
 #include "minigames/carpetgame/CarpetGameScene.h"
 #include "minigames/cheesypuff/CheesyPuffScene.h"
 #include "minigames/teddybear/TeddyBearScene.h"
@@ -68,6 +69,7 @@ void RegisterMiniGames() {
     MiniGameCatalog::Register(MiniGameTypes::FitInTheDishwasher, &fitinthedishwasher::MakeFitInTheDishwasherPrefab);
     MiniGameCatalog::Register(MiniGameTypes::LitterBox, &litterbox::MakeLitterBoxPrefab);
     MiniGameCatalog::Register(MiniGameTypes::DeepCleaning, &deepcleaning::MakeDeepCleaningPrefab);
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &wheel::MakeWheelOfFortunePrefab);
 }
 
 }  // namespace game::minigames

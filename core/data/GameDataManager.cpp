@@ -45,7 +45,7 @@ void GameDataManager::Initialize() {
     _characterData.LoadFromStorage();
 
     using Managers::RewardedKeysManager;
-    Bind(RewardedWheel::OnRewardedWheelSpinned, *this, [this] { OnRewardedWheelSpinned(); });
+    Bind(wheel::RewardedWheel::OnRewardedWheelSpinned, *this, [this] { OnRewardedWheelSpinned(); });
     Bind(LevelManager::LevelSessionCompleted, *this, [this](const std::any&) { OnLevelSessionCompleted(); });
     Bind(LevelManager::LevelRestarted, *this, [this] { OnLevelRestarted(); });
     Bind(LevelManager::Scored, *this, [this](int score, FeedbackType) { OnScored(score); });

@@ -278,7 +278,7 @@ TEST_F(GameDataManagerTest, SettingsAndCountersAreStoredAtOnce) {
     GamePanelUI::VibrationButtonClicked.Raise();
     EXPECT_EQ(PlayerPrefs::GetInt("__VIBRATIONKEY__"), 1);
 
-    RewardedWheel::OnRewardedWheelSpinned.Raise();
+    wheel::RewardedWheel::OnRewardedWheelSpinned.Raise();
     EXPECT_EQ(PlayerPrefs::GetInt("__REWARDEDSPINKEY"), 1);
     GameDataManager::SetRewardedSpinCount(7);
     EXPECT_EQ(PlayerPrefs::GetInt("__REWARDEDSPINKEY"), 7);

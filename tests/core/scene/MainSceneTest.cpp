@@ -76,18 +76,18 @@ TEST(MainScene, PlaysAConfiguredOrderWhoseIdentifiersTheBuiltInOrderLacks) {
 }
 
 engine::Prefab MakeMarkedPrefab() {
-    return engine::Prefab("MarkedWheel", [](engine::GameObject&) {});
+    return engine::Prefab("MarkedLitterBox", [](engine::GameObject&) {});
 }
 
 TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKind) {
     engine::test::TestWorld world;
-    const std::string templateStage = "TemplateMiniGame_WheelOfFortune";
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
+    const std::string templateStage = "TemplateMiniGame_LitterBox";
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), templateStage);
 
-    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &MakeMarkedPrefab);
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "MarkedWheel");
-    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, nullptr);
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
+    MiniGameCatalog::Register(MiniGameTypes::LitterBox, &MakeMarkedPrefab);
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), "MarkedLitterBox");
+    MiniGameCatalog::Register(MiniGameTypes::LitterBox, nullptr);
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), templateStage);
 }
 
 TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {

@@ -51,6 +51,7 @@
 #include "tests/support/minigames/StickerPeelAndCleanPlayer.h"
 #include "tests/support/minigames/TyreCleaningPlayer.h"
 #include "tests/support/minigames/WashingDishesPlayer.h"
+#include "tests/support/minigames/WheelOfFortunePlayer.h"
 
 namespace {
 
@@ -140,6 +141,7 @@ std::vector<Case> Cases() {
         {"DeepCleaning_Aa", {Ea, Aa}, Make<game::test::DeepCleaningPlayer>()},
         {"DeepCleaning_Ab", {Ea, Ab}, Make<game::test::DeepCleaningPlayer>()},
         {"DeepCleaning_Ac", {Ea, Ac}, Make<game::test::DeepCleaningPlayer>()},
+        {"WheelOfFortune_Za", {Ea, Za}, Make<game::test::WheelOfFortunePlayer>()},
     };
 }
 

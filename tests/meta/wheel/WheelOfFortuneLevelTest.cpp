@@ -29,6 +29,7 @@
 #include "meta/wheel/WheelOfFortuneManager.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/StoredTools.h"
+#include "tests/support/minigames/MiniGamePlayer.h"
 #include "tests/support/minigames/Payments.h"
 #include "tests/ui/offers/ScriptedAds.h"
 #include "ui/manager/UIManager.h"
@@ -71,8 +72,7 @@ public:
 
     // A tap where the player sees `part`.
     void Tap(const engine::Component& part) {
-        const engine::Vector3 at = Manager().MiniGameCamera()->WorldToScreenPoint(part.transform().Position());
-        game.Input().Tap({at.x, at.y});
+        game.Input().Tap(ScreenPoint(*Manager().MiniGameCamera().Get(), part.transform().Position()));
         game.Step(3);
     }
 
@@ -294,8 +294,8 @@ TEST(WheelOfFortuneRewardedRequest, AFingerDraggedOverTheGoldenWheelAsksOnceNotO
     WheelLevel level;
     level.ReachGoldenWheel();
     level.ads->loaded = false;
-    const engine::Camera& camera = *WheelLevel::Manager().MiniGameCamera().Get();
-    const engine::Vector3 centre = camera.WorldToScreenPoint(WheelLevel::Golden().transform().Position());
+    const engine::Vector2 centre =
+        ScreenPoint(*WheelLevel::Manager().MiniGameCamera().Get(), WheelLevel::Golden().transform().Position());
     level.game.Input().Press(0, {centre.x - 60.0f, centre.y});
     for (int i = 0; i < 20; ++i) level.game.Input().Move(0, {centre.x - 60.0f + 6.0f * i, centre.y + 2.0f * (i % 2)});
     level.game.Input().Release(0);
@@ -310,8 +310,8 @@ TEST(WheelOfFortuneRewardedRequest, WhileAVideoIsPendingDragsTapsAndNoThanksAskF
     level.Tap(*WheelLevel::Level().rewardedButton.Get());
     ASSERT_TRUE(WheelLevel::Manager().VideoPending());
     // A finger dragged across the golden wheel, a second tap on the button, then no thanks.
-    const engine::Camera& camera = *WheelLevel::Manager().MiniGameCamera().Get();
-    const engine::Vector3 centre = camera.WorldToScreenPoint(WheelLevel::Golden().transform().Position());
+    const engine::Vector2 centre =
+        ScreenPoint(*WheelLevel::Manager().MiniGameCamera().Get(), WheelLevel::Golden().transform().Position());
     level.game.Input().Press(0, {centre.x - 60.0f, centre.y});
     for (int i = 0; i < 20; ++i) level.game.Input().Move(0, {centre.x - 60.0f + 6.0f * i, centre.y + 2.0f * (i % 2)});
     level.game.Input().Release(0);

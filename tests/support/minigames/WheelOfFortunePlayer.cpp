@@ -45,8 +45,7 @@ void WheelOfFortunePlayer::BeforeFrame(engine::InputSimulator& fingers) {
     const double now = engine::Time::TimeAsDouble();
     const bool rested = _lastTap < 0.0 || now - _lastTap >= kRetrySeconds;
     const auto tap = [&](const Wheel3DButton& button) {
-        const engine::Vector3 at = camera->WorldToScreenPoint(button.transform().Position());
-        fingers.Tap({at.x, at.y});
+        fingers.Tap(ScreenPoint(*camera, button.transform().Position()));
         _lastTap = now;
     };
 

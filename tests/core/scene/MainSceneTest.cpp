@@ -17,6 +17,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "minigames/MiniGames.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/TemplateStageLevels.h"
 
@@ -76,18 +77,22 @@ TEST(MainScene, PlaysAConfiguredOrderWhoseIdentifiersTheBuiltInOrderLacks) {
 }
 
 engine::Prefab MakeMarkedPrefab() {
-    return engine::Prefab("MarkedLitterBox", [](engine::GameObject&) {});
+    return engine::Prefab("MarkedWheel", [](engine::GameObject&) {});
 }
 
+// Every kind has its mini-game, so the test takes the wheel's maker away first and puts the
+// mini-games' own back at the end.
 TEST(MiniGameCatalog, GivesARegisteredTemplateAndTheTemplateStageForEveryOtherKind) {
     engine::test::TestWorld world;
-    const std::string templateStage = "TemplateMiniGame_LitterBox";
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), templateStage);
+    const std::string templateStage = "TemplateMiniGame_WheelOfFortune";
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, nullptr);
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
 
-    MiniGameCatalog::Register(MiniGameTypes::LitterBox, &MakeMarkedPrefab);
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), "MarkedLitterBox");
-    MiniGameCatalog::Register(MiniGameTypes::LitterBox, nullptr);
-    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::LitterBox).Name(), templateStage);
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, &MakeMarkedPrefab);
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), "MarkedWheel");
+    MiniGameCatalog::Register(MiniGameTypes::WheelOfFortune, nullptr);
+    EXPECT_EQ(MiniGameCatalog::MakePrefab(MiniGameTypes::WheelOfFortune).Name(), templateStage);
+    minigames::RegisterMiniGames();
 }
 
 TEST(MainScene, ItsSunIsTheDefaultLightingTheHostRestores) {

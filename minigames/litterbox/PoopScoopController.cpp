@@ -59,6 +59,9 @@ void PoopScoopController::FixedUpdate() {
 }
 
 void PoopScoopController::OnDisposed() {
+    // No release comes any more to clear the drag flag: cleared here, so the scraping stops with
+    // the other haptics instead of rattling on while the level ends.
+    _onDragging = false;
     VibrationManager::StopAllHaptics();
 }
 

@@ -17,8 +17,9 @@
 //   2. Scraping: the time since the last rattle grows by the frame's time; at 0.25 s or more, with
 //      the drag flag set, it restarts at 0 and the vibrator rattles (so after a pause the first
 //      fast drag rattles on the next frame).
-// - Dispose(): the three handlers are dropped and every haptic stops; the follow settles the
-//   model on the last target.
+// - Dispose(): the three handlers are dropped, the drag flag clears and every haptic stops; the
+//   follow settles the model on the last target. (Clearing the flag keeps the scraping from
+//   rattling on after the end, since no release reaches a disposed scoop.)
 // - The blade (SetBlade): a kinematic rigid body with the scoop's colliders. Every physics step
 //   while the component is enabled it is moved (MovePosition / MoveRotation) to the model's
 //   position with the body's constant yaw, so the clumps it meets are pushed with the scoop's

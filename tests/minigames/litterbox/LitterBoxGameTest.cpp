@@ -192,6 +192,26 @@ TEST(LitterBoxScoop, PlaysNoRattleWhileThePlayerHasSwitchedVibrationOff) {
     EXPECT_EQ(g.Rattles(), 0);
 }
 
+// The end lets go of the finger and stops the haptics: a scoop that was dragging fast rattles no
+// more, and a drag no longer moves it.
+TEST(LitterBoxScoop, StopsRattlingAndFollowingAtTheFinish) {
+    LitterGame g;
+    g.RunIntro();
+    auto& fingers = g.game.Input();
+    fingers.Press(0, {270, 300});
+    g.game.Step(1);
+    fingers.Move(0, {280, 300});
+    g.game.Step(1);
+    LitterGame::Manager().FinishGame();
+    const int rattles = g.Rattles();
+    const Vector3 target = LitterGame::Scoop().Target()->Position();
+    EXPECT_EQ(g.haptics->Calls().back().kind, HapticCall::Kind::StopAll);
+    fingers.Move(0, {300, 320});
+    g.game.StepSeconds(0.7);
+    EXPECT_EQ(g.Rattles(), rattles);
+    EXPECT_EQ(LitterGame::Scoop().Target()->Position(), target);
+}
+
 TEST(LitterBoxDrawer, CountsEachClumpOnceAndFinishesOncePaidOnce) {
     LitterGame g;
     LitterBoxMinigameManager& manager = LitterGame::Manager();

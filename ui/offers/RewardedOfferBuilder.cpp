@@ -73,16 +73,6 @@ void GiftPrize(engine::Transform& prize) {
     widgets::Circle(widgets::Rect("Knot", prize, kCentre, {0.0f, 60.0f}, {22.0f, 22.0f}), kGiftRibbon);
 }
 
-// A small video camera on the rewarded button: body and lens in white.
-void VideoMark(engine::Transform& button, Vector2 position) {
-    engine::RectTransform& mark = widgets::Rect("VideoMark", button, kCentre, position, {44.0f, 28.0f});
-    widgets::Box(widgets::Rect("Body", mark.transform(), kCentre, {-4.0f, 0.0f}, {30.0f, 24.0f}),
-                 style::kInkOnAccent, 6.0f);
-    Tilted("Lens", mark.transform(), {14.0f, 0.0f}, {14.0f, 14.0f}, 45.0f, style::kInkOnAccent, 2.0f);
-    widgets::Circle(widgets::Rect("Dot", mark.transform(), kCentre, {-4.0f, 0.0f}, {8.0f, 8.0f}),
-                    style::kAccent);
-}
-
 }  // namespace
 
 std::shared_ptr<const engine::AnimatorController> MakeRewardedOfferController() {
@@ -170,7 +160,7 @@ RewardedPopupBase& BuildRewardedOffer(engine::Transform& parent, RewardedPopupBa
                                           {320.0f, 92.0f}, style::kAccent, true);
     widgets::Label(widgets::Rect("Label", rewarded.transform(), kCentre, {22.0f, 0.0f}, {220.0f, 92.0f}),
                    "Unlock", style::kLineText, style::kInkOnAccent);
-    VideoMark(rewarded.transform(), {-102.0f, 0.0f});
+    widgets::VideoMark(rewarded.transform(), {-102.0f, 0.0f}, style::kInkOnAccent, style::kAccent);
 
     engine::Button& noThanks = PillButton("NoThanksButton", body.transform(), {0.0f, -248.0f},
                                           {240.0f, 60.0f}, engine::Color(1.0f, 1.0f, 1.0f, 0.0f), false);

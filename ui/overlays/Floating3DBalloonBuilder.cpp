@@ -148,23 +148,6 @@ void Gem(ObjectBuilder& parent, float radius) {
     });
 }
 
-// A white badge with a dark "play" triangle: the mark of a rewarded video. The disc and the
-// triangle are siblings, so the disc's turn towards the camera does not turn the triangle.
-void VideoBadge(ObjectBuilder& parent, Vector3 at, float radius) {
-    parent.Child("VideoBadge", [&](ObjectBuilder& badge) {
-        badge.At(at);
-        badge.Child("Disc", [&](ObjectBuilder& b) {
-            b.Euler({90.0f, 0.0f, 0.0f}).Apply(Shape(P::Cylinder(radius, radius * 0.2f, 32), kWhite, 0.3f));
-        });
-        badge.Child("Play", [&](ObjectBuilder& b) {
-            b.At({-radius * 0.2f, 0.0f, -radius * 0.2f})
-                .Euler({0.0f, 0.0f, -90.0f})
-                .Scale({radius * 0.42f, radius * 0.62f, radius * 0.1f})
-                .Apply(Shape(P::Cone(1.0f, 1.0f, 3), kInk, 0.1f));
-        });
-    });
-}
-
 template <class Element>
 Element& BalloonRoot(engine::Transform& overlay, const std::string& name, Vector3 start, const Color& color,
                      const std::function<void(ObjectBuilder&)>& reward,
@@ -203,6 +186,23 @@ Element& BalloonRoot(engine::Transform& overlay, const std::string& name, Vector
 }
 
 }  // namespace
+
+// The disc and the triangle are siblings, so the disc's turn towards the camera does not turn the
+// triangle.
+void BuildVideoBadge(ObjectBuilder& parent, Vector3 at, float radius) {
+    parent.Child("VideoBadge", [&](ObjectBuilder& badge) {
+        badge.At(at);
+        badge.Child("Disc", [&](ObjectBuilder& b) {
+            b.Euler({90.0f, 0.0f, 0.0f}).Apply(Shape(P::Cylinder(radius, radius * 0.2f, 32), kWhite, 0.3f));
+        });
+        badge.Child("Play", [&](ObjectBuilder& b) {
+            b.At({-radius * 0.2f, 0.0f, -radius * 0.2f})
+                .Euler({0.0f, 0.0f, -90.0f})
+                .Scale({radius * 0.42f, radius * 0.62f, radius * 0.1f})
+                .Apply(Shape(P::Cone(1.0f, 1.0f, 3), kInk, 0.1f));
+        });
+    });
+}
 
 void SetLayerRecursively(engine::GameObject& root, int layer) {
     root.SetLayer(layer);
@@ -281,8 +281,8 @@ Floating3DRewardedMoneyBubbleUIElement& BuildMoneyBalloon(engine::Transform& ove
                 Gem(reward, kBalloonRadius * 0.42f);
             else
                 Coin(reward, kBalloonRadius * 0.5f);
-            VideoBadge(reward, {kBalloonRadius * 0.55f, -kBalloonRadius * 0.55f, -4.0f},
-                       kBalloonRadius * 0.26f);
+            BuildVideoBadge(reward, {kBalloonRadius * 0.55f, -kBalloonRadius * 0.55f, -4.0f},
+                            kBalloonRadius * 0.26f);
         },
         nullptr);
     element.SetMoneyBubbleType(moneyType);

@@ -19,7 +19,9 @@
 // non-parameter event), "Reset" back to Idle from any state.
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectBuilder.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "ui/manager/OverlayTypes.h"
 
@@ -36,7 +38,10 @@ Floating3DRewardedKeyBubbleUIElement& BuildKeyBalloon(engine::Transform& overlay
 Floating3DRewardedMoneyBubbleUIElement& BuildMoneyBalloon(engine::Transform& overlay, OverlayTypes moneyType);
 // A gold key about `height` units tall, facing the overlay camera.
 engine::GameObject& BuildKeyModel(const std::string& name, engine::Transform& parent, float height);
-// Puts `root` and everything below it on the UI layer.
+// The white badge with a dark "play" triangle that marks a rewarded video, at `at`, facing the
+// camera (-z), about `radius` across.
+void BuildVideoBadge(engine::ObjectBuilder& parent, engine::Vector3 at, float radius);
+// Puts `root` and everything below it on `layer`.
 void SetLayerRecursively(engine::GameObject& root, int layer);
 
 }  // namespace game

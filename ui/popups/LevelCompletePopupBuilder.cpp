@@ -24,9 +24,6 @@ namespace style = ui_style;
 namespace widgets = ui_widgets;
 
 const engine::Color kMeterBack{0.88f, 0.92f, 0.95f, 1.0f};
-const engine::Color kGem{0.20f, 0.78f, 0.45f, 1.0f};
-const engine::Color kGemDark{0.10f, 0.55f, 0.30f, 1.0f};
-const engine::Color kGemShine{0.70f, 0.97f, 0.80f, 1.0f};
 
 void ScaleCurve(engine::AnimationClip& clip, const AnimationCurve& curve) {
     widgets::ScaleCurve(clip, "Card", curve);
@@ -46,13 +43,7 @@ engine::Button& Pill(const std::string& name, engine::Transform& parent, Vector2
     widgets::Label(
         widgets::Rect("Label", rect.transform(), {0.5f, 0.5f}, {video ? 24.0f : 0.0f, 0.0f}, {220.0f, 70.0f}),
         text, style::kLineText, style::kInkOnAccent);
-    if (video) {
-        engine::RectTransform& mark =
-            widgets::Rect("VideoMark", rect.transform(), {0.0f, 0.5f}, {22.0f, 0.0f}, {54.0f, 40.0f});
-        widgets::Box(mark, style::kInkOnAccent, 10.0f);
-        widgets::Label(widgets::Rect("Play", mark.transform(), {0.5f, 0.5f}, {2.0f, 0.0f}, {40.0f, 40.0f}),
-                       "\u25B6", 28, style::kAccentDark);
-    }
+    if (video) widgets::VideoMark(rect.transform(), {-104.0f, 0.0f}, style::kInkOnAccent, style::kAccent);
     return button;
 }
 
@@ -64,16 +55,6 @@ engine::Button& TextLink(const std::string& name, engine::Transform& parent, Vec
     widgets::Label(widgets::Rect("Label", rect.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 56.0f}),
                    "No, thanks", style::kBodyText, style::kInk);
     return button;
-}
-
-void GemIcon(engine::RectTransform& rect) {
-    const Vector2 size = rect.SizeDelta();
-    rect.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-    widgets::Box(rect, kGemDark, size.x * 0.18f);
-    widgets::Box(widgets::Rect("Face", rect.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.78f), kGem,
-                 size.x * 0.14f);
-    widgets::Box(widgets::Rect("Shine", rect.transform(), {0.5f, 0.5f}, size * 0.16f, size * 0.22f),
-                 kGemShine, size.x * 0.05f);
 }
 
 engine::Animator& AddAnimator(engine::GameObject& go,
@@ -165,7 +146,7 @@ LevelCompletePopupUI& BuildLevelCompletePopup(engine::Transform& parent) {
     engine::Transform& body = card.transform();
     widgets::Label(widgets::Rect("Title", body, {0.5f, 1.0f}, {0.0f, -70.0f}, {420.0f, 90.0f}), "New item!",
                    style::kLineText + 8, style::kInk);
-    GemIcon(widgets::Rect("Gem", body, {0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}));
+    widgets::Gem(widgets::Rect("Gem", body, {0.5f, 0.5f}, {0.0f, 40.0f}, {110.0f, 110.0f}));
     engine::Button& get = Pill("GetRewardButton", body, {0.0f, -120.0f}, "Get it", true);
     engine::Button& noThanks = TextLink("NoThanksButton", body, {0.0f, -205.0f});
     engine::Animator& animator = AddAnimator(childGo, MakeLevelCompleteController());

@@ -1,7 +1,8 @@
 #pragma once
 // The look of the user interface in one place: the palette (white rounded cards, one aqua accent,
-// the gold of the coin), the text sizes (readable on a 540 x 960 portrait screen: body text at
-// least 28 canvas units, numbers larger) and the reference resolution of the root canvas.
+// the gold of the coin, the green of the gem), the text sizes (readable on a 540 x 960 portrait
+// screen: body text at least 28 canvas units, numbers larger) and the reference resolution of the
+// root canvas.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -20,6 +21,9 @@ inline const engine::Color kInkOnAccent{1.0f, 1.0f, 1.0f, 1.0f};
 inline const engine::Color kCoinGold{1.0f, 0.78f, 0.18f, 1.0f};
 inline const engine::Color kCoinRim{0.86f, 0.58f, 0.05f, 1.0f};
 inline const engine::Color kCoinShine{1.0f, 0.93f, 0.62f, 1.0f};
+inline const engine::Color kGem{0.20f, 0.78f, 0.45f, 1.0f};
+inline const engine::Color kGemDark{0.10f, 0.55f, 0.30f, 1.0f};
+inline const engine::Color kGemShine{0.70f, 0.97f, 0.80f, 1.0f};
 inline const engine::Color kSuccess{0.20f, 0.76f, 0.47f, 1.0f};
 inline const engine::Color kDim{0.03f, 0.06f, 0.12f, 0.55f};  // behind popups
 inline const engine::Color kToast{0.12f, 0.16f, 0.23f, 0.92f};

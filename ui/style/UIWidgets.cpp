@@ -111,6 +111,28 @@ void Coin(engine::RectTransform& rect) {
            ui_style::kCoinShine);
 }
 
+void Gem(engine::RectTransform& rect) {
+    const Vector2 size = rect.SizeDelta();
+    rect.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    Box(rect, ui_style::kGemDark, size.x * 0.18f);
+    Box(Rect("Face", rect.transform(), {0.5f, 0.5f}, {0.0f, 0.0f}, size * 0.78f), ui_style::kGem,
+        size.x * 0.14f);
+    Box(Rect("Shine", rect.transform(), {0.5f, 0.5f}, size * 0.16f, size * 0.22f), ui_style::kGemShine,
+        size.x * 0.05f);
+}
+
+engine::RectTransform& VideoMark(engine::Transform& parent, Vector2 position, const Color& ink,
+                                 const Color& dot) {
+    const Vector2 centre{0.5f, 0.5f};
+    engine::RectTransform& mark = Rect("VideoMark", parent, centre, position, {44.0f, 28.0f});
+    Box(Rect("Body", mark.transform(), centre, {-4.0f, 0.0f}, {30.0f, 24.0f}), ink, 6.0f);
+    engine::RectTransform& lens = Rect("Lens", mark.transform(), centre, {14.0f, 0.0f}, {14.0f, 14.0f});
+    Box(lens, ink, 2.0f);
+    lens.transform().SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 45.0f));
+    Circle(Rect("Dot", mark.transform(), centre, {-4.0f, 0.0f}, {8.0f, 8.0f}), dot);
+    return mark;
+}
+
 void ScaleCurve(engine::AnimationClip& clip, const std::string& path, const engine::AnimationCurve& curve) {
     clip.SetCurve(path, engine::AnimatedProperty::LocalScaleX, curve);
     clip.SetCurve(path, engine::AnimatedProperty::LocalScaleY, curve);

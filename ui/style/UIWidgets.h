@@ -51,6 +51,14 @@ engine::Button& PillButton(const std::string& name, engine::Transform& parent, e
 
 // The primary-money icon: a gold coin with a darker rim and a shine, filling `rect`.
 void Coin(engine::RectTransform& rect);
+// The secondary-money icon: a green gem (a square turned on its corner) with a shine, in `rect`
+// (the call turns `rect`).
+void Gem(engine::RectTransform& rect);
+
+// The mark of a rewarded-video action: a small video camera (body and lens in `ink`, a `dot` on
+// the body), 44 x 28, at `position` from the parent's centre.
+engine::RectTransform& VideoMark(engine::Transform& parent, engine::Vector2 position,
+                                 const engine::Color& ink, const engine::Color& dot);
 
 // Animates the uniform scale (x and y) of the object at `path` in `clip` along `curve`: the
 // pop-in and pop-out of the popups and offers.

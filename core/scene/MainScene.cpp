@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "meta/chestroom/ChestRoomBuilder.h"
 #include "meta/keys/RewardedKeysManager.h"
 #include "meta/saga/SagaMapBuilder.h"
 #include "meta/saga/SagaMapManager.h"
@@ -78,6 +79,7 @@ GameManager& BuildMainScene() {
     MiniGameSystemManager& host = BuildMiniGameSystem(nullptr, TemplatePrefabs(pool));
     host.SetSagaMap(engine::Ref<SagaMapManager>(BuildSagaMap(nullptr)));
     auto& keys = Manager<RewardedKeysManager>("RewardedKeysManager");
+    keys.SetChestRoom(engine::Ref<ChestOpeningMetaMiniGameManager>(BuildChestRoom()));
     auto& tutorial = Manager<TutorialManager>("TutorialManager");
     auto& levels = Manager<LevelManager>("LevelManager");
     levels.SetLevels(std::move(pool));

@@ -14,6 +14,7 @@
 //   SagaMap               the saga map, far below the levels, hidden until it shows
 //                         (meta/saga/SagaMapBuilder.h)
 //   RewardedKeysManager, TutorialManager, LevelManager (the pool of LevelPool.h), RateUsManager
+//   ChestRoom             the keys' chest room, hidden (meta/chestroom/ChestRoomBuilder.h)
 //   ResolutionOptimizer   the resolution scaling; it subscribes to the level events when it wakes
 //   GameManager           wired to the nine managers; created last
 //

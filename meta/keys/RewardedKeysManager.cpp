@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/config/GameConfig.h"
 #include "core/data/GameDataManager.h"
 #include "core/game/GameManager.h"
 #include "core/level/LevelManager.h"
@@ -14,7 +15,11 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "meta/chestroom/BaseChestBehaviour.h"
+#include "meta/shared/PhysicsSyncLoop.h"
+#include "services/analytics/QV_AnalyticsUtility.h"
+#include "ui/LevelEventParameters.h"
 #include "ui/manager/OverlayTypes.h"
+#include "ui/manager/TransitionParticleTypes.h"
 #include "ui/manager/UIManager.h"
 #include "ui/overlays/Floating3DRewardedKeyBubbleOverlayUI.h"
 #include "ui/overlays/Floating3DRewardedKeyBubbleUIElement.h"
@@ -25,6 +30,8 @@ namespace game::Managers {
 namespace {
 
 constexpr float kAfterChestRoomClosedDelay = 1.0f;
+constexpr float kChestRoomOpenDelay = 0.5f;   // unscaled: the game is frozen
+constexpr float kChestRoomCloseDelay = 0.5f;  // scaled: the game runs again
 
 bool IsKeyUsingLevel() {
     const auto& session = LevelManager::Session();
@@ -54,6 +61,10 @@ void Run(const std::function<void()>& action) {
     if (action) action();
 }
 
+void ShowTransition() {
+    if (auto ui = GameManager::UIManager()) ui->ShowTransition(TransitionParticleTypes::HeavenParticles);
+}
+
 }  // namespace
 
 void RewardedKeysManager::Initialize() {
@@ -71,6 +82,29 @@ void RewardedKeysManager::Initialize() {
     BaseChestBehaviour::ChestOpened.Subscribe(*this, [this](int amount, bool isRewarded, bool primary) {
         OnChestOpened(amount, isRewarded, primary);
     });
+    if (_heavenchestOpeningMetaMiniGameManager)
+        _heavenchestOpeningMetaMiniGameManager->ChestGameFinished.Subscribe(
+            *this, [this] { OnChestGameFinished(); });
+    else
+        engine::log::Warn("RewardedKeysManager: no chest room; three keys open nothing");
+}
+
+void RewardedKeysManager::Start() {
+    if (!GameConfig::CanShowKeySlotsOverlay()) return;
+    if (auto ui = GameManager::UIManager()) ui->OpenOverlay(OverlayTypes::KeySlotsRect3DOverlayUI);
+}
+
+int RewardedKeysManager::CollectedKeyCountOnThisLevel() const {
+    return StoredLevelKeyCount();
+}
+
+bool RewardedKeysManager::ThisLevelKeysAreEnabled() const {
+    return IsKeyUsingLevel();
+}
+
+engine::Ref<game::ChestOpeningMetaMiniGameManager> RewardedKeysManager::ChestOpeningMetaMiniGameManager() {
+    return _instance ? _instance->_currentChestOpeningMetaMiniGameManager
+                     : engine::Ref<game::ChestOpeningMetaMiniGameManager>();
 }
 
 bool RewardedKeysManager::IsThisLevelCollected() const {
@@ -83,28 +117,36 @@ bool RewardedKeysManager::IsManagedKeyLevel() {
 
 void RewardedKeysManager::CheckKeysAndDo(std::function<void()> onChecked) {
     RewardedKeysManager* self = _instance.Get();
-    if (!self || !IsManagedKeyLevel() || self->IsThisLevelCollected()) {
+    if (!self) {
         Run(onChecked);
         return;
     }
-
-    if (GameDataManager::KeyCount() != 2) {
-        self->PopKeyBalloonIfNotPopped();  // the key flies to its slot while the level ends
+    if (self->_roomState != ChestRoomState::Idle) {
+        self->RunAfterChestRoomCloses(std::move(onChecked));
+        return;
+    }
+    if (!IsManagedKeyLevel() || self->IsThisLevelCollected()) {
         Run(onChecked);
         return;
     }
+    // A pop now counts the key while the level ends; when it was the third, it has opened the
+    // chest room, and the level ends 1 s after the room has closed.
+    self->PopKeyBalloonIfNotPopped();
+    if (self->_roomState != ChestRoomState::Idle) {
+        self->RunAfterChestRoomCloses(std::move(onChecked));
+        return;
+    }
+    Run(onChecked);
+}
 
-    // This key is the third: its pop opens the chest room, and the level ends 1 s after the room
-    // has closed. The handler is bound to the manager and drops itself, so it runs once.
-    const engine::Ref<RewardedKeysManager> owner(self);
-    RewardedGameClosed.Subscribe(*self, [owner, onChecked] {
+void RewardedKeysManager::RunAfterChestRoomCloses(std::function<void()> onChecked) {
+    // Bound to the manager and dropped by itself, so it runs once.
+    const engine::Ref<RewardedKeysManager> owner(this);
+    RewardedGameClosed.Subscribe(*this, [owner, onChecked = std::move(onChecked)] {
         RewardedGameClosed.Unsubscribe(*owner);
         engine::Tween::DelayedCall(owner->gameObject(), kAfterChestRoomClosedDelay,
                                    [onChecked] { Run(onChecked); });
     });
-    if (self->PopKeyBalloonIfNotPopped()) return;
-    RewardedGameClosed.Unsubscribe(*self);
-    Run(onChecked);
 }
 
 bool RewardedKeysManager::PopKeyBalloonIfNotPopped() {
@@ -163,9 +205,72 @@ void RewardedKeysManager::OnMiniGameInGameKeyCollected(engine::Vector3 screenPos
 }
 
 void RewardedKeysManager::OnKeyCountUpdated() {
-    // Three keys are the chest room's, whose opening is not part of this class yet: nothing here.
-    if (GameDataManager::KeyCount() == 3) return;
+    // The third key opens the room, whose opening sets the count back to 0 and so runs this
+    // handler again (nested), which marks the level collected.
+    if (GameDataManager::KeyCount() == 3) {
+        OpenChestGame();
+        return;
+    }
     engine::PlayerPrefs::SetInt(THISLEVELCOLLECTEDKEYCOUNT, StoredLevelKeyCount() + 1);
+}
+
+void RewardedKeysManager::OpenChestGame() {
+    if (_roomState != ChestRoomState::Idle) return;
+    if (!_heavenchestOpeningMetaMiniGameManager) {
+        engine::log::Error("RewardedKeysManager: three keys and no chest room to open");
+        return;
+    }
+    _roomState = ChestRoomState::Opening;
+    RewardedGameOpening.Raise();
+    engine::Time::SetTimeScale(0.0f);
+    _transformSyncWrapper = StartPhysicsSyncLoop(gameObject());
+    ShowTransition();
+    engine::Tween::DelayedCall(gameObject(), kChestRoomOpenDelay, [this] {
+        _hiddenMiniGameCamera = {};
+        _disabledMiniGameCanvas = {};
+        if (MiniGameManager* miniGame = MiniGameSystemManager::CurrentMiniGameManager.Get()) {
+            if (auto camera = miniGame->MiniGameCamera()) {
+                _hiddenMiniGameCamera = engine::Ref<engine::GameObject>(camera->gameObject());
+                camera->gameObject().SetActive(false);
+            }
+            if (auto canvas = miniGame->MiniGameCanvas()) {
+                _disabledMiniGameCanvas = canvas;
+                canvas->SetEnabled(false);
+            }
+        }
+        _currentChestOpeningMetaMiniGameManager = _heavenchestOpeningMetaMiniGameManager;
+        if (_currentChestOpeningMetaMiniGameManager) _currentChestOpeningMetaMiniGameManager->Open();
+        _roomState = ChestRoomState::Open;
+        RewardedGameOpened.Raise();
+        ChestMiniGameOpening.Raise(_currentChestOpeningMetaMiniGameManager);
+    }).SetIgnoreTimeScale();
+}
+
+void RewardedKeysManager::OnChestGameFinished() {
+    CloseChestGame();
+}
+
+void RewardedKeysManager::CloseChestGame() {
+    if (_roomState != ChestRoomState::Open) return;  // a second finish of the same visit
+    _roomState = ChestRoomState::Closing;
+    _transformSyncWrapper.Cancel(false);
+    engine::Time::SetTimeScale(1.0f);
+    Vantora::Qarvel::EventParameters parameters = LevelEventParameters("LevelIndex");
+    parameters.Add("TotalPrimaryMoney", SessionScoreOnlyNonRewarded());
+    parameters.Add("TotalSecondaryMoney", SessionSecondaryScoreOnlyNonRewarded());
+    Vantora::Qarvel::QV_AnalyticsUtility::SendEventWithParameters("UI_Screen_ChestRoom_Close", parameters,
+                                                                  true);
+    ShowTransition();
+    engine::Tween::DelayedCall(gameObject(), kChestRoomCloseDelay, [this] {
+        if (_hiddenMiniGameCamera) _hiddenMiniGameCamera->SetActive(true);
+        if (_disabledMiniGameCanvas) _disabledMiniGameCanvas->SetEnabled(true);
+        _hiddenMiniGameCamera = {};
+        _disabledMiniGameCanvas = {};
+        _currentChestOpeningMetaMiniGameManager = _heavenchestOpeningMetaMiniGameManager;
+        if (_currentChestOpeningMetaMiniGameManager) _currentChestOpeningMetaMiniGameManager->Close();
+        _roomState = ChestRoomState::Idle;
+        RewardedGameClosed.Raise();
+    });
 }
 
 void RewardedKeysManager::OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore) {

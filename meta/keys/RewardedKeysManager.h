@@ -15,29 +15,44 @@
 // mini-game host and before the tutorial and the level manager. It keeps the instance and
 // subscribes, in this order: the key balloon's Popped, the host's MiniGameInGameKeyCollected,
 // GameDataManager::KeyCountUpdated, LevelManager::LevelSessionStarted and
-// LevelSessionCompleted, BaseChestBehaviour::ChestOpened. All subscriptions are bound to this
-// component, so a destroyed manager is never called.
+// LevelSessionCompleted, BaseChestBehaviour::ChestOpened, the room's ChestGameFinished (a missing
+// room is logged as a warning). All subscriptions are bound to this component, so a destroyed
+// manager is never called.
 //
-// The chest room cycle (three keys open the room over the frozen level; `RewardedGameOpening`,
-// `RewardedGameOpened`, `ChestMiniGameOpening`, `RewardedGameClosed`) is announced here through
-// the static events; the room itself, and its opening when the key count reaches 3, are not part
-// of this class yet: with three keys the count-changed handler does nothing.
+// The chest room cycle: idle -> opening -> open -> closing -> idle. The third key (the count
+// reaching 3) starts it; only the room's ChestGameFinished, while the room is open, ends it.
+//   Opening (OpenChestGame): `RewardedGameOpening` (the player data sets the key count back to
+//     0), time scale 0, the physics sync loop (meta/shared/PhysicsSyncLoop.h) so that taps reach
+//     the room's colliders, the HeavenParticles transition; 0.5 s of unscaled time later the
+//     running mini-game's camera object is deactivated and its canvas disabled, the room opens,
+//     then `RewardedGameOpened` and `ChestMiniGameOpening(room)`.
+//   Closing (on ChestGameFinished): the sync loop cancelled, time scale 1,
+//     "UI_Screen_ChestRoom_Close" ("LevelIndex", "LevelTag", "TotalPrimaryMoney",
+//     "TotalSecondaryMoney"; funnel on), the transition; 0.5 s of scaled time later the camera
+//     object and canvas that the opening switched off come back, the room closes, then
+//     `RewardedGameClosed`.
+//   The opening switches off the mini-game that runs then and the closing restores exactly
+//   those objects, so a mini-game gone in between (or none running) is simply skipped. Without
+//   a room (a scene error) the third key is logged and nothing opens.
 //
 // CheckKeysAndDo(onChecked), at the end of every mini-game, runs `onChecked` exactly once:
+//   - while the chest room cycle is running (a key reported by a mini-game that collects its own
+//     key opened it just before the end): after `RewardedGameClosed`, then 1 s of scaled time;
 //   - at once when there is no keys manager, the level carries no key, the running mini-game
 //     collects its key itself, or this level's key was already collected;
-//   - otherwise it pops the level's key balloon if it has not popped yet; when the player held
-//     two keys and the pop happened now (the third key, which opens the chest room), it waits
-//     for `RewardedGameClosed`, then 1 s of scaled time; in every other case at once.
+//   - otherwise it pops the level's key balloon if it has not popped yet; when that pop opened
+//     the chest room (the third key), it waits as above; in every other case at once.
 //   The wait has no time-out: it ends only when the chest room closes. Its handler on
 //   `RewardedGameClosed` is bound to this component (a scene that goes away mid-wait drops it);
 //   one check waits at a time, since a level ends once.
-//   While the chest room is not built, nothing raises `RewardedGameClosed` in the game, so such
-//   a wait does not end; no level carries a key under the built-in configuration.
 //
-// Timing: the level-start balloon opening waits one fixed physics time step (scaled); the
-// 1-s wait after the room closes is scaled time. Delayed calls are bound to this component's
-// object.
+// Start: with GameConfig::CanShowKeySlotsOverlay on, the key-slot overlay opens (the room's
+// close reopens it whatever the switch says).
+//
+// Timing: the level-start balloon opening waits one fixed physics time step (scaled); the room
+// opens 0.5 s of unscaled time after the third key and the level comes back 0.5 s of scaled time
+// after the room's end; the 1-s wait after the room closes is scaled time. Delayed calls are
+// bound to this component's object.
 //
 // Money found in the chest room: `SessionScoreOnlyNonRewarded` and
 // `SessionSecondaryScoreOnlyNonRewarded` sum what key-opened chests paid (primary and secondary
@@ -58,6 +73,9 @@
 #include "engine/core/WorldStatic.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/TweenWrapper.h"
+#include "engine/ui/Canvas.h"
 #include "meta/chestroom/ChestOpeningMetaMiniGameManager.h"
 
 namespace game {
@@ -79,7 +97,8 @@ public:
     // The chest room is on screen.
     static inline engine::StaticEvent<> RewardedGameOpened;
     // The chest room opened (after `RewardedGameOpened`), with the room.
-    static inline engine::StaticEvent<engine::Ref<ChestOpeningMetaMiniGameManager>> ChestMiniGameOpening;
+    static inline engine::StaticEvent<engine::Ref<game::ChestOpeningMetaMiniGameManager>>
+        ChestMiniGameOpening;
     // The chest room has closed and the level is back.
     static inline engine::StaticEvent<> RewardedGameClosed;
 
@@ -106,8 +125,24 @@ public:
 
     // Whether this level's key was collected (the stored level count is above 0).
     bool IsThisLevelCollected() const;
+    // The stored level count (0 when absent).
+    int CollectedKeyCountOnThisLevel() const;
+    // Whether the level session carries a key.
+    bool ThisLevelKeysAreEnabled() const;
+
+    enum class ChestRoomState { Idle, Opening, Open, Closing };
+    ChestRoomState RoomState() const { return _roomState; }
+    // The room the manager opened or closed last (empty before the first third key).
+    static engine::Ref<game::ChestOpeningMetaMiniGameManager> ChestOpeningMetaMiniGameManager();
+
+    // Editor-set field: the chest room of the main scene.
+    void SetChestRoom(engine::Ref<game::ChestOpeningMetaMiniGameManager> room) {
+        _heavenchestOpeningMetaMiniGameManager = std::move(room);
+    }
 
 protected:
+    void Start() override;
+
     // Pops the level's key balloon as an automatic pop unless it has popped already; true when
     // it popped now. The one way this class reaches the balloon (tests stand in for it here).
     virtual bool PopKeyBalloonIfNotPopped();
@@ -127,6 +162,19 @@ private:
     void OnKeyCountUpdated();
     void OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore);
     void OnLevelSessionCompleted(const std::any& result);
+    void OnChestGameFinished();
+    void OpenChestGame();
+    void CloseChestGame();
+    // Runs `onChecked` 1 s of scaled time after the next `RewardedGameClosed`.
+    void RunAfterChestRoomCloses(std::function<void()> onChecked);
+
+    engine::Ref<game::ChestOpeningMetaMiniGameManager> _heavenchestOpeningMetaMiniGameManager;
+    engine::Ref<game::ChestOpeningMetaMiniGameManager> _currentChestOpeningMetaMiniGameManager;
+    engine::TweenWrapper _transformSyncWrapper;
+    ChestRoomState _roomState = ChestRoomState::Idle;
+    // What the opening switched off, restored by the closing.
+    engine::Ref<engine::GameObject> _hiddenMiniGameCamera;
+    engine::Ref<engine::Canvas> _disabledMiniGameCanvas;
 };
 
 }  // namespace game::Managers

@@ -17,11 +17,15 @@
 #include "core/minigame/MiniGameSystemManager.h"
 #include "core/tools/RewardedObjectManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/log/LogCapture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "meta/chestroom/BaseChestBehaviour.h"
+#include "meta/chestroom/ChestRoomBuilder.h"
 #include "tests/support/TestWorld.h"
 #include "ui/UIRootBuilder.h"
 #include "ui/manager/OverlayTypes.h"
@@ -41,9 +45,12 @@ class FakeMiniGame final : public MiniGameManager {
 public:
     bool ownKeyCollection = false;
 
-    engine::Ref<engine::Camera> MiniGameCamera() const override { return {}; }
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<engine::Canvas> canvas;
+
+    engine::Ref<engine::Camera> MiniGameCamera() const override { return camera; }
     bool IsMultitouchOn() const override { return false; }
-    engine::Ref<engine::Canvas> MiniGameCanvas() const override { return {}; }
+    engine::Ref<engine::Canvas> MiniGameCanvas() const override { return canvas; }
     bool HideRestartButton() const override { return false; }
     bool HasOwnKeyCollectionImplementation() const override { return ownKeyCollection; }
     bool HasOwnRestartSystem() const override { return false; }
@@ -79,6 +86,7 @@ struct Level {
     int collectedOnThisLevel = 0;  // the stored level count
     bool ownKeyCollection = false;
     bool miniGameRunning = true;
+    bool keySlotsSwitch = false;  // GameConfig::CanShowKeySlotsOverlay
 };
 
 // The main scene's managers that the key flow talks to (player data, screens, level manager,
@@ -94,6 +102,7 @@ public:
         GameConfig::SetLevelOrder({LevelIDs::Aa});
         GameConfig::SetKeyUsingGames(level.usesKeys ? std::vector<std::string>{"A"}
                                                     : std::vector<std::string>{});
+        GameConfig::SetCanShowKeySlotsOverlay(level.keySlotsSwitch);
 
         ui = &BuildUIRoot();
         auto& managers = engine::GameObject::Create("Managers");
@@ -109,6 +118,8 @@ public:
         keyObject = &engine::GameObject::Create("Key", &balloonObject.transform());
         balloon.SetKeyObject(*keyObject);
         keys->balloon = balloon;
+        room = &BuildChestRoom();
+        keys->SetChestRoom(engine::Ref<ChestOpeningMetaMiniGameManager>(*room));
 
         auto& gameObject = engine::GameObject::Create("GameManager");
         gameObject.SetActive(false);
@@ -126,6 +137,10 @@ public:
         if (level.miniGameRunning) {
             miniGame = &engine::GameObject::Create("MiniGame").AddComponent<FakeMiniGame>();
             miniGame->ownKeyCollection = level.ownKeyCollection;
+            auto& camera = engine::GameObject::Create("MiniGameCamera", &miniGame->transform());
+            miniGame->camera = engine::Ref<engine::Camera>(camera.AddComponent<engine::Camera>());
+            auto& canvas = engine::GameObject::Create("MiniGameCanvas", &miniGame->transform());
+            miniGame->canvas = engine::Ref<engine::Canvas>(canvas.AddComponent<engine::Canvas>());
             MiniGameSystemManager::CurrentMiniGameManager = *miniGame;
         }
         _bubblePopped = RewardedKeysManager::BubblePopped.Subscribe([this] { ++bubblePops; });
@@ -135,10 +150,18 @@ public:
         return engine::PlayerPrefs::GetInt(RewardedKeysManager::THISLEVELCOLLECTEDKEYCOUNT, -1);
     }
     bool KeyBalloonOverlayOpen() const { return ui->IsOverlayOpen(kKeyBalloonOverlay); }
+    // Plays the room's opening to its end (0.5 s of unscaled time).
+    void LetTheRoomOpen() { world.StepSeconds(0.6); }
+    // The player leaves the room; the level is back 0.5 s later.
+    void LeaveTheRoom() {
+        room->OnNoThanksClicked();
+        world.StepSeconds(0.6);
+    }
 
     engine::test::TestWorld world;
     UIManager* ui = nullptr;
     KeysManagerWithBalloon* keys = nullptr;
+    ChestOpeningMetaMiniGameManager* room = nullptr;
     FakeMiniGame* miniGame = nullptr;
     engine::GameObject* keyObject = nullptr;
     int bubblePops = 0;
@@ -195,14 +218,15 @@ TEST(RewardedKeysManager, TheThirdKeyPoppedAtTheEndWaitsForTheChestRoomToCloseTh
     int runs = 0;
     RewardedKeysManager::CheckKeysAndDo([&runs] { ++runs; });
     EXPECT_EQ(scene.keys->pops, 1);
-    EXPECT_EQ(GameDataManager::KeyCount(), 3);  // the pop counted the third key
+    EXPECT_EQ(scene.keys->RoomState(), RewardedKeysManager::ChestRoomState::Opening);  // the third key
     scene.world.StepSeconds(5.0);
     EXPECT_EQ(runs, 0);
 
-    RewardedKeysManager::RewardedGameClosed.Raise();
-    scene.world.StepSeconds(0.9);
+    scene.LeaveTheRoom();
+    EXPECT_TRUE(scene.keys->RoomState() == RewardedKeysManager::ChestRoomState::Idle);
+    scene.world.StepSeconds(0.8);
     EXPECT_EQ(runs, 0);
-    scene.world.StepSeconds(0.2);
+    scene.world.StepSeconds(0.3);
     EXPECT_EQ(runs, 1);
 
     RewardedKeysManager::RewardedGameClosed.Raise();  // a later chest room does not run it again
@@ -322,6 +346,84 @@ TEST(RewardedKeysManager, ChestMoneySumsCountKeyOpenedChestsOnlyAndKeepGrowing) 
     BaseChestBehaviour::ChestOpened.Raise(30, false, true);
     EXPECT_EQ(RewardedKeysManager::SessionScoreOnlyNonRewarded(), 150);
     EXPECT_EQ(RewardedKeysManager::SessionSecondaryScoreOnlyNonRewarded(), 80);
+}
+
+TEST(RewardedKeysManager, TheThirdKeyOpensTheChestRoomOverTheFrozenLevelAndItsEndBringsTheLevelBack) {
+    KeyScene scene({.keysHeld = 2});
+    std::vector<std::string> events;
+    std::vector<engine::Subscription> tokens;
+    tokens.push_back(
+        RewardedKeysManager::RewardedGameOpening.Subscribe([&] { events.push_back("opening"); }));
+    tokens.push_back(RewardedKeysManager::RewardedGameOpened.Subscribe([&] { events.push_back("opened"); }));
+    tokens.push_back(RewardedKeysManager::ChestMiniGameOpening.Subscribe(
+        [&](const engine::Ref<ChestOpeningMetaMiniGameManager>& room) {
+            events.push_back(room.Get() == scene.room ? "room" : "another room");
+        }));
+    tokens.push_back(RewardedKeysManager::RewardedGameClosed.Subscribe([&] { events.push_back("closed"); }));
+    engine::GameObject& camera = scene.miniGame->camera->gameObject();
+
+    Floating3DRewardedKeyBubbleUIElement::Popped.Raise(*scene.keys->balloon);
+    EXPECT_EQ(GameDataManager::KeyCount(), 0);   // back to 0 before the room shows
+    EXPECT_EQ(KeyScene::StoredLevelCount(), 1);  // and the level is marked collected
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(events, std::vector<std::string>{"opening"});
+    scene.world.StepSeconds(0.4);
+    EXPECT_FALSE(scene.room->gameObject().ActiveSelf());
+    EXPECT_TRUE(camera.ActiveSelf());
+    scene.world.StepSeconds(0.2);  // 0.5 s of unscaled time, the game frozen
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "opened", "room"}));
+    EXPECT_TRUE(scene.room->gameObject().ActiveSelf());
+    EXPECT_EQ(RewardedKeysManager::ChestOpeningMetaMiniGameManager().Get(), scene.room);
+    EXPECT_FALSE(camera.ActiveSelf());
+    EXPECT_FALSE(scene.miniGame->canvas->Enabled());
+
+    scene.room->OnNoThanksClicked();
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    scene.world.StepSeconds(0.4);
+    EXPECT_TRUE(scene.room->gameObject().ActiveSelf());
+    scene.world.StepSeconds(0.2);  // 0.5 s of game time
+    EXPECT_EQ(events, (std::vector<std::string>{"opening", "opened", "room", "closed"}));
+    EXPECT_FALSE(scene.room->gameObject().ActiveSelf());
+    EXPECT_TRUE(camera.ActiveSelf());
+    EXPECT_TRUE(scene.miniGame->canvas->Enabled());
+
+    scene.room->ChestGameFinished.Raise();  // a finish with the room closed does nothing
+    scene.world.StepSeconds(1.0);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST(RewardedKeysManager, AThirdKeyFromAMiniGameWithItsOwnKeysHoldsItsLevelEndUntilTheRoomHasClosed) {
+    KeyScene scene({.keysHeld = 2, .ownKeyCollection = true});
+    MiniGameSystemManager::MiniGameInGameKeyCollected.Raise(engine::Vector3{100, 200, 0},
+                                                            engine::Quaternion::identity);
+    int runs = 0;
+    RewardedKeysManager::CheckKeysAndDo([&runs] { ++runs; });  // the mini-game ends at once
+    scene.LetTheRoomOpen();
+    EXPECT_EQ(runs, 0);
+    scene.LeaveTheRoom();
+    EXPECT_EQ(runs, 0);
+    scene.world.StepSeconds(1.1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(RewardedKeysManager, ThreeKeysWithoutAChestRoomAreLoggedAndTheLevelGoesOn) {
+    KeyScene scene({.keysHeld = 2});
+    scene.keys->SetChestRoom({});
+    engine::log::LogCapture log;
+    int runs = 0;
+    RewardedKeysManager::CheckKeysAndDo([&runs] { ++runs; });
+    EXPECT_TRUE(log.Contains(engine::log::Level::Error, "no chest room"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST(RewardedKeysManager, TheKeySlotsOpenAtStartOnlyWhenTheRemoteSwitchIsOn) {
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        KeyScene scene({.keySlotsSwitch = on});
+        scene.world.Step(2);
+        EXPECT_EQ(scene.ui->IsOverlayOpen(OverlayTypes::KeySlotsRect3DOverlayUI), on);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/config/LevelIDs.h"
+#include "core/game/GameManager.h"
 #include "engine/log/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/support/game/GameTestWorld.h"
@@ -52,6 +53,9 @@
 #include "tests/support/minigames/TyreCleaningPlayer.h"
 #include "tests/support/minigames/WashingDishesPlayer.h"
 #include "tests/support/minigames/WheelOfFortunePlayer.h"
+#include "tests/support/minigames/ChestRoomPlayer.h"
+#include "meta/keys/RewardedKeysManager.h"
+#include "tests/ui/offers/ScriptedAds.h"
 
 namespace {
 
@@ -145,15 +149,26 @@ std::vector<Case> Cases() {
     };
 }
 
+void ReportFrames(benchmark::State& state, std::vector<double>& frames) {
+    if (frames.empty()) return;
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["worst_ms"] = frames.back();
+    state.counters["frames"] = static_cast<double>(frames.size());
+}
+
+// The case's level order, started at its last level.
+void SeedOrder(const Case& c) {
+    game::GameConfig::SetLevelOrder(c.order);
+    engine::PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", static_cast<int>(c.order.size()) - 1);
+}
+
 void PlayLevel(benchmark::State& state, const Case& c) {
     engine::log::SetLevel(engine::log::Level::Warning);
     std::vector<double> frames;
     for (auto _ : state) {
         game::test::TempDataDirectory dir;
-        GameTestWorld game(dir.Path(), [&] {
-            game::GameConfig::SetLevelOrder(c.order);
-            engine::PlayerPrefs::SetInt("__FISHLEVELSAVEKEY__", static_cast<int>(c.order.size()) - 1);
-        });
+        GameTestWorld game(dir.Path(), [&] { SeedOrder(c); });
         auto player = c.makePlayer();
         frames.clear();
         for (int i = 0; i < 60 * 120 && !LevelEndShows(); ++i) {
@@ -166,17 +181,73 @@ void PlayLevel(benchmark::State& state, const Case& c) {
         if (!LevelEndShows())
             state.SkipWithError("the player did not finish the level in two minutes of game time");
     }
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["worst_ms"] = frames.back();
-    state.counters["frames"] = static_cast<double>(frames.size());
+    ReportFrames(state, frames);
+}
+
+// The keys' chest room opened over a level: two keys held, the level's key popped at its end
+// opens the room, whose frames alone are timed, from its opening to its close. The room's player
+// opens three chests, watches the video for three more (the scripted ad layer pays it half a
+// second later), opens those, and the room ends by itself.
+std::vector<Case> ChestRoomCases() {
+    using enum LevelIDs;
+    return {
+        {"ChestRoom_CarpetGame_Ea", {Na, Ea}, Make<game::test::CarpetGamePlayer>()},
+        {"ChestRoom_HandheldCleaner_Na", {Ea, Na}, Make<game::test::HandheldCleanerPlayer>()},
+    };
+}
+
+void PlayChestRoom(benchmark::State& state, const Case& c) {
+    using Keys = game::RewardedKeysManager;
+    engine::log::SetLevel(engine::log::Level::Warning);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        game::test::TempDataDirectory dir;
+        GameTestWorld game(dir.Path(), [&] {
+            SeedOrder(c);
+            game::GameConfig::SetKeyUsingGames({std::string(game::ToString(c.order.back())).substr(0, 1)});
+            engine::PlayerPrefs::SetInt("__REWARDEDKEYKEY__", 2);
+            // The prize balloons float over the room and would take the taps meant for it.
+            game::GameConfig::SetPrimaryMoneyBubbleGames({});
+            game::GameConfig::SetSecondaryMoneyBubbleGames({});
+        });
+        const auto ads = game::test::ScriptedAds::Install();
+        auto level = c.makePlayer();
+        game::test::ChestRoomPlayer room;
+        const auto keys = game::GameManager::RewardedKeysManager();
+        frames.clear();
+        int sinceShow = 0;
+        bool opened = false;
+        for (int i = 0; i < 60 * 150 && !LevelEndShows(); ++i) {
+            const bool inRoom = keys->RoomState() != Keys::ChestRoomState::Idle;
+            opened = opened || inRoom;
+            if (inRoom) {
+                room.BeforeFrame(game.Input());
+                if (!ads->shows.empty() && ++sinceShow == 30) ads->Deliver(Vantora::Qarvel::AdResult::REWARD);
+            } else {
+                level->BeforeFrame(game.Input());
+            }
+            const auto start = std::chrono::steady_clock::now();
+            game.GetEngine().Frame(GameTestWorld::kFrame);
+            if (inRoom)
+                frames.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
+        }
+        if (!opened || room.Shown().size() != 6)
+            state.SkipWithError("the chest room did not open, or its six chests were not opened");
+    }
+    ReportFrames(state, frames);
 }
 
 void RegisterCases() {
     for (const Case& c : Cases())
         benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(),
                                      [c](benchmark::State& s) { PlayLevel(s, c); })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    for (const Case& c : ChestRoomCases())
+        benchmark::RegisterBenchmark(("BM_PlayLevel/" + c.name).c_str(),
+                                     [c](benchmark::State& s) { PlayChestRoom(s, c); })
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
 }

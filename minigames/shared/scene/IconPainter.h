@@ -1,37 +1,16 @@
 #pragma once
-// Drawing the tool picker's icons in code: signed distances of simple shapes in the icon's unit
-// square (origin bottom left, 0..1), a coverage that antialiases their edges over about a texel,
-// and the icon itself from a function that colours each texel.
-//
-//     auto icon = stage::PaintIcon("MopIcon", [](engine::Vector2 p, float texel) {
-//         engine::Color c(0, 0, 0, 0);
-//         stage::Over(c, kYellow, stage::Cover(stage::CircleDistance(p, {0.5f, 0.5f}, 0.3f), texel));
-//         return c;
-//     });
+// The icon painter of the scenes built in code (core/scene/IconPainter.h), under the scene kit's
+// names.
 
-#include <functional>
-#include <memory>
-#include <string>
-
-#include "engine/math/Color.h"
-#include "engine/math/Vector2.h"
-#include "engine/ui/Sprite.h"
+#include "core/scene/IconPainter.h"
 
 namespace game::stage {
 
-float SegmentDistance(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b);
-float CircleDistance(engine::Vector2 p, engine::Vector2 centre, float radius);
-// A box of half extents `half` around `centre` with corners rounded by `radius`.
-float RoundedBoxDistance(engine::Vector2 p, engine::Vector2 centre, engine::Vector2 half, float radius);
-
-// Coverage of a shape at signed distance d (negative inside), antialiased over about a texel.
-float Cover(float d, float texel);
-// Paints `top` (opaque) over `c` with `coverage`.
-void Over(engine::Color& c, const engine::Color& top, float coverage);
-
-// A square icon of `size` texels whose texel at p (its centre, in the unit square) is colour(p, texel).
-std::shared_ptr<const engine::Sprite> PaintIcon(
-    const std::string& name, const std::function<engine::Color(engine::Vector2, float)>& colour,
-    int size = 128);
+using shapes::CircleDistance;
+using shapes::Cover;
+using shapes::Over;
+using shapes::PaintIcon;
+using shapes::RoundedBoxDistance;
+using shapes::SegmentDistance;
 
 }  // namespace game::stage

@@ -1,11 +1,12 @@
-#include "minigames/shared/scene/IconPainter.h"
+#include "core/scene/IconPainter.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/Texture2D.h"
 
-namespace game::stage {
+namespace game::shapes {
 
 using engine::Vector2;
 
@@ -24,6 +25,18 @@ float RoundedBoxDistance(Vector2 p, Vector2 centre, Vector2 half, float radius) 
     const float qy = std::fabs(p.y - centre.y) - half.y + radius;
     const Vector2 outside(std::max(qx, 0.0f), std::max(qy, 0.0f));
     return outside.Magnitude() + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+float PolygonDistance(Vector2 p, const std::vector<Vector2>& corners) {
+    // The distance to the nearest edge, negative inside by the crossing rule.
+    float nearest = std::numeric_limits<float>::max();
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vector2 a = corners[j], b = corners[i];
+        nearest = std::min(nearest, SegmentDistance(p, a, b));
+        if ((b.y > p.y) != (a.y > p.y) && p.x < a.x + (b.x - a.x) * (p.y - a.y) / (b.y - a.y)) inside = !inside;
+    }
+    return inside ? -nearest : nearest;
 }
 
 float Cover(float d, float texel) {
@@ -48,4 +61,4 @@ std::shared_ptr<const engine::Sprite> PaintIcon(const std::string& name,
     return engine::Sprite::Create(texture, name);
 }
 
-}  // namespace game::stage
+}  // namespace game::shapes

@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Image.h"
+#include "meta/scratch/ScratchCardBuilder.h"
 #include "meta/scratch/Scratcher_CellBehaviour.h"
 #include "meta/scratch/Scratcher_Manager.h"
 #include "tests/support/TestWorld.h"
@@ -176,6 +177,23 @@ TEST_F(ScratchCardDeal, CardsBreakingTheLimitLogOnceAndDealNothingAndDuplicatesC
             }
             engine::Object::DestroyImmediate(card.gameObject());
         }
+    }
+}
+
+TEST_F(ScratchCardDeal, TheBuiltCardDealsItsFiveItemsOntoItsCoveredCellsWhenItStarts) {
+    engine::Random::InitState(3);
+    Scratcher_Manager& manager = BuildScratchCard(nullptr);
+    world.Step();
+    const Scratcher_GamePlay& card = *manager.GamePlay();
+    ASSERT_EQ(card.ScratchableCells().size(), static_cast<std::size_t>(kScratchCardColumns * kScratchCardRows));
+    std::vector<ScratcherItem> distinct;
+    for (const ScratcherItem& item : card.ItemsOnGame())
+        if (std::find(distinct.begin(), distinct.end(), item) == distinct.end()) distinct.push_back(item);
+    ExpectDealt(card, distinct);
+    EXPECT_GE(distinct.size(), 4u);  // the prize and at least three of the other four
+    for (const auto& cell : card.ScratchableCells()) {
+        ASSERT_TRUE(cell->DirtyFace()) << cell->gameObject().Name();
+        EXPECT_TRUE(cell->DirtyFace()->ActiveInHierarchy());
     }
 }
 

@@ -47,6 +47,7 @@ void ChestOpeningMetaMiniGameManager::ResetGame() {
     engine::Tween::Kill(_endAfterExtraKeys);
     SetShown(_watchRewardedButton, false);
     SetShown(_noThanksButton, false);
+    SetHintShown(true);
     for (const auto& key : _keyBehaviours)
         if (key) key->ResetKey();
     for (const auto& chest : _chests)
@@ -78,6 +79,7 @@ void ChestOpeningMetaMiniGameManager::OnChestClicked(ChestBehaviour& chest) {
     key->UseKey();
     chest.Open();
     if (GetUsableKey()) return;
+    SetHintShown(false);
     if (_x3KeysAreUsed) {
         _endAfterExtraKeys = engine::Tween::DelayedCall(gameObject(), kEndDelayAfterExtraKeys, [this] {
                                  OnNoThanksClicked();
@@ -102,6 +104,7 @@ void ChestOpeningMetaMiniGameManager::OnMoreKeysWatched(AdResult result) {
     if (result != AdResult::REWARD) return;
     SetShown(_noThanksButton, false);
     _x3KeysAreUsed = true;
+    SetHintShown(true);
     for (const auto& key : _keyBehaviours)
         if (key) key->ResetKey();
 }
@@ -116,6 +119,10 @@ void ChestOpeningMetaMiniGameManager::OnNoThanksClicked() {
 void ChestOpeningMetaMiniGameManager::PayPendingChests() {
     for (const auto& chest : _chests)
         if (chest) chest->PayPendingMoney();
+}
+
+void ChestOpeningMetaMiniGameManager::SetHintShown(bool shown) {
+    if (_hint) _hint->SetActive(shown);
 }
 
 void ChestOpeningMetaMiniGameManager::SetShown(const engine::Ref<engine::Button>& button, bool shown) {

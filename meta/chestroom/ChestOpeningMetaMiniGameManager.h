@@ -71,6 +71,9 @@ public:
         _chestParents = std::move(places);
     }
     void SetKeyBehaviours(std::vector<engine::Ref<KeyBehaviour>> keys) { _keyBehaviours = std::move(keys); }
+    // The line that asks the player to tap a chest: shown while a key is free, hidden with the
+    // buttons' showing (optional).
+    void SetHint(engine::Ref<engine::GameObject> hint) { _hint = std::move(hint); }
     void SetButtons(engine::Ref<engine::Button> watchRewarded, engine::Ref<engine::Button> noThanks) {
         _watchRewardedButton = std::move(watchRewarded);
         _noThanksButton = std::move(noThanks);
@@ -93,12 +96,14 @@ private:
     void OnMoreKeysWatched(Vantora::Qarvel::AdResult result);
     void PayPendingChests();
     static void SetShown(const engine::Ref<engine::Button>& button, bool shown);
+    void SetHintShown(bool shown);
 
     std::vector<engine::Ref<BaseChestBehaviour>> _chests;
     std::vector<engine::Ref<engine::Transform>> _chestParents;
     std::vector<engine::Ref<KeyBehaviour>> _keyBehaviours;
     engine::Ref<engine::Button> _watchRewardedButton;
     engine::Ref<engine::Button> _noThanksButton;
+    engine::Ref<engine::GameObject> _hint;
 
     bool _x3KeysAreUsed = false;
     bool _finished = false;  // ChestGameFinished was raised in this visit

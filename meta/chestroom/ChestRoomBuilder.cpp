@@ -246,6 +246,15 @@ void BuildCanvas(ObjectBuilder& root, ChestOpeningMetaMiniGameManager& manager) 
         scaler.SetReferenceResolution(style::kReferenceResolution);
         scaler.SetMatchWidthOrHeight(0.5f);
 
+        // The hint under the chests, where the buttons come once the keys are used.
+        engine::RectTransform& hint =
+            widgets::Rect("Hint", b.transform(), {0.5f, 0.5f}, {0.0f, -236.0f}, {380.0f, 56.0f});
+        widgets::Box(hint, Color(0.12f, 0.05f, 0.14f, 0.6f), 28.0f);
+        widgets::Label(widgets::Fill("Label", hint.transform()), "Tap a chest to open it!", style::kBodyText,
+                       style::kInkOnAccent)
+            .SetRaycastTarget(false);
+        manager.SetHint(engine::Ref<engine::GameObject>(hint.gameObject()));
+
         engine::Button& watch = RoomButton("WatchRewardedButton", b.transform(), {0.0f, -286.0f},
                                            {330.0f, 96.0f}, style::kAccent, true);
         widgets::VideoMark(watch.transform(), {-112.0f, 0.0f}, style::kInkOnAccent, style::kAccent);

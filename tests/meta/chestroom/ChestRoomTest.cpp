@@ -94,6 +94,8 @@ TEST_F(ChestRoomTest, ThreeKeysOpenThreeChestsWhichPayWhatTheyShowThenBothButton
     EXPECT_TRUE(room.gameObject().ActiveSelf());
     EXPECT_FALSE(WatchShown());
     EXPECT_FALSE(NoThanksShown());
+    engine::GameObject& hint = room.transform().Find("ChestRoomCanvas/Hint")->gameObject();
+    EXPECT_TRUE(hint.ActiveSelf());
 
     const std::vector<ChestBehaviour*> chests = KeyChests();
     chests[0]->OnClicked();
@@ -113,6 +115,7 @@ TEST_F(ChestRoomTest, ThreeKeysOpenThreeChestsWhichPayWhatTheyShowThenBothButton
     EXPECT_EQ(paid.size(), 3u);
     EXPECT_TRUE(WatchShown());
     EXPECT_TRUE(NoThanksShown());
+    EXPECT_FALSE(hint.ActiveSelf());  // the buttons take its place
 
     chests[5]->OnClicked();  // no key left: nothing
     world.StepSeconds(1.0);
@@ -203,6 +206,7 @@ TEST_F(ChestRoomTest, AfterTheExtraKeysTheRoomEndsOneUnscaledSecondAfterTheLastK
     OpenChests(3);
     room.OnWatchRewardedClicked();
     ads->Deliver(AdResult::REWARD);
+    EXPECT_TRUE(room.transform().Find("ChestRoomCanvas/Hint")->gameObject().ActiveSelf());
     OpenChests(2);
     EXPECT_FALSE(WatchShown());
     EXPECT_FALSE(NoThanksShown());

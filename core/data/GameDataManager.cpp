@@ -188,7 +188,8 @@ void GameDataManager::OnRewardedWheelSpinned() {
 }
 
 void GameDataManager::OnLevelSessionCompleted() {
-    _gameData.SetScore(AddSaturated(_gameData.Score(), std::exchange(_currentSessionScore, 0)));
+    const int earned = std::exchange(_currentSessionScore, 0);
+    _gameData.SetScore(AddSaturated(_gameData.Score(), earned));
     _gameData.SetSecondaryScore(
         AddSaturated(_gameData.SecondaryScore(), std::exchange(_currentSessionSecondaryScore, 0)));
     const auto& session = LevelManager::Session();
@@ -199,6 +200,9 @@ void GameDataManager::OnLevelSessionCompleted() {
         return;
     }
     _gameData.SetCurrentLevel(AddSaturated(session->CurrentLevelIndex(), 1));
+    // Written once both values are stored: a reader of the log knows what a killed run kept.
+    engine::log::Info("Level {} completed and stored: {} money banked, {} in all", session->CurrentLevelIndex() + 1,
+                      earned, _gameData.Score());
 }
 
 void GameDataManager::OnLevelRestarted() {

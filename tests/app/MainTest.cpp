@@ -1,9 +1,5 @@
 // The game's executable started as a child process: how each kind of start-up ends.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,54 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/app/GameProcess.h"
 #include "tests/engine/storage/TempDir.h"
-
-extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Ending {
-    bool exited = false;  // false: ended by a signal (an abort, a crash)
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the game with `args`, its output streams going to files in `dir`.
-Ending RunGame(const std::vector<std::string>& args, const fs::path& dir) {
-    const fs::path out = dir / "stdout.txt", err = dir / "stderr.txt";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string program = CG_GAME_EXECUTABLE;
-    std::vector<char*> argv{program.data()};
-    std::vector<std::string> copies = args;
-    for (std::string& arg : copies) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-
-    Ending ending;
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    EXPECT_EQ(spawned, 0) << "cannot start " << program;
-    if (spawned != 0) return ending;
-    int status = 0;
-    EXPECT_EQ(waitpid(child, &status, 0), child);
-    ending.exited = WIFEXITED(status);
-    ending.status = ending.exited ? WEXITSTATUS(status) : WTERMSIG(status);
-    ending.out = ReadAll(out);
-    ending.err = ReadAll(err);
-    return ending;
-}
+using app::test::Ending;
+using app::test::RunGame;
 
 struct StartCase {
     const char* name;

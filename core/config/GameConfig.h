@@ -67,9 +67,10 @@ public:
 
     static bool CanShowKeySlotsOverlay() { return _canShowKeySlotsOverlay; }
     static bool CanShowSagaMap() { return _canShowSagaMap; }
-    // The themed shops are built in but switched off in this build.
-    static constexpr bool CanShowHeavenShopMeta() { return false; }
-    static constexpr bool CanShowHellShopMeta() { return false; }
+    // The themed shops' switches: off in this build (no stored or remote value turns them on);
+    // tests and development tools switch them on.
+    static bool CanShowHeavenShopMeta() { return _canShowHeavenShopMeta; }
+    static bool CanShowHellShopMeta() { return _canShowHellShopMeta; }
     // Level indexes (not numbers); -1 by default.
     static int ShowHeavenShopMetaAfterLevel() { return _showHeavenShopMetaAfterLevel; }
     static int ShowHellShopMetaAfterLevel() { return _showHellShopMetaAfterLevel; }
@@ -148,6 +149,8 @@ public:
     static void SetCanShowKeySlotsOverlay(bool canShow) { _canShowKeySlotsOverlay = canShow; }
     static void SetCanShowSagaMap(bool canShow) { _canShowSagaMap = canShow; }
     // Takes a level number and stores the level index (canShow - 1).
+    static void SetCanShowHeavenShopMeta(bool canShow) { _canShowHeavenShopMeta = canShow; }
+    static void SetCanShowHellShopMeta(bool canShow) { _canShowHellShopMeta = canShow; }
     static void SetShowHeavenShopMetaAfterLevel(int canShow);
     static void SetShowHellShopMetaAfterLevel(int canShow);
     static void SetDescriptionStatus(bool state) { _isDescriptionsActive = state; }
@@ -188,6 +191,8 @@ private:
     static inline Static<std::vector<std::string>> _gamesHavingTutorialHand{std::vector<std::string>{}};
     static inline Static<bool> _canShowKeySlotsOverlay{false};
     static inline Static<bool> _canShowSagaMap{false};
+    static inline Static<bool> _canShowHeavenShopMeta{false};
+    static inline Static<bool> _canShowHellShopMeta{false};
     static inline Static<int> _showHeavenShopMetaAfterLevel{-1};
     static inline Static<int> _showHellShopMetaAfterLevel{-1};
     static inline Static<std::vector<RewardedItem>> _rewardedItemUnlockOrder{std::vector<RewardedItem>{

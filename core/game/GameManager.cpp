@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Application.h"
 #include "meta/keys/RewardedKeysManager.h"
+#include "meta/shop/ShopMetaManager.h"
 #include "ui/manager/UIManager.h"
 #include "ui/popups/LevelEndPopupUI.h"
 #include "ui/rateus/RateUsManager.h"
@@ -79,6 +80,7 @@ void GameManager::InitializeManagers() {
     InitializeIfSet(_rewardedKeysManager, "RewardedKeysManager",
                     [](game::Managers::RewardedKeysManager& m) { m.Initialize(); });
     InitializeIfSet(_tutorialManager, "TutorialManager", [](game::TutorialManager& m) { m.Initialize(); });
+    if (_shopMetaManager) _shopMetaManager->Initialize();
     InitializeIfSet(_levelManager, "LevelManager", [](game::LevelManager& m) { m.Initialize(); });
     InitializeIfSet(_rateUsManager, "RateUsManager", [](game::RateUsManager& m) { m.Initialize(); });
 }

@@ -10,7 +10,8 @@
 //      EndMicroGameFinished;
 //   5. the managers initialise in this order: RewardedObjectManager, the AssetsManager static
 //      (set directly), GameDataManager, UIManager, MiniGameSystemManager, RewardedKeysManager,
-//      TutorialManager, LevelManager (which loads the saved level: the first mini-game is
+//      TutorialManager, the ShopMetaManager when the scene has one (not required: the shops are
+//      off by default), LevelManager (which loads the saved level: the first mini-game is
 //      running when this call returns), RateUsManager.
 // Afterwards it does four small jobs in the level flow:
 //   - a completed level session opens the level-end popup with the completion object unchanged;
@@ -43,6 +44,7 @@ class LevelManager;
 class UIManager;
 class MiniGameSystemManager;
 class RateUsManager;
+class ShopMetaManager;
 class TutorialManager;
 class RewardedObjectManager;
 namespace Managers {
@@ -73,6 +75,7 @@ public:
     }
     void SetRateUsManager(engine::Ref<game::RateUsManager> value) { _rateUsManager = std::move(value); }
     void SetTutorialManager(engine::Ref<game::TutorialManager> value) { _tutorialManager = std::move(value); }
+    void SetShopMetaManager(engine::Ref<game::ShopMetaManager> value) { _shopMetaManager = std::move(value); }
     void SetRewardedObjectManager(engine::Ref<game::RewardedObjectManager> value) {
         _rewardedObjectManager = std::move(value);
     }
@@ -103,6 +106,7 @@ private:
     engine::Ref<game::Managers::RewardedKeysManager> _rewardedKeysManager;
     engine::Ref<game::RateUsManager> _rateUsManager;
     engine::Ref<game::TutorialManager> _tutorialManager;
+    engine::Ref<game::ShopMetaManager> _shopMetaManager;
     engine::Ref<game::RewardedObjectManager> _rewardedObjectManager;
 };
 

@@ -22,6 +22,7 @@
 #include "meta/keys/RewardedKeysManager.h"
 #include "meta/saga/SagaMapBuilder.h"
 #include "meta/saga/SagaMapManager.h"
+#include "meta/shop/ShopMetaBuilder.h"
 #include "ui/UIRootBuilder.h"
 #include "ui/manager/UIManager.h"
 #include "ui/rateus/RateUsManager.h"
@@ -81,6 +82,7 @@ GameManager& BuildMainScene() {
     auto& keys = Manager<RewardedKeysManager>("RewardedKeysManager");
     keys.SetChestRoom(engine::Ref<ChestOpeningMetaMiniGameManager>(BuildChestRoom()));
     auto& tutorial = Manager<TutorialManager>("TutorialManager");
+    auto& shop = BuildShopMeta(ui.gameObject().GetComponentInChildren<ShopMetaButtonsController>(true));
     auto& levels = Manager<LevelManager>("LevelManager");
     levels.SetLevels(std::move(pool));
     auto& rateUs = Manager<RateUsManager>("RateUsManager");
@@ -95,6 +97,7 @@ GameManager& BuildMainScene() {
     game.SetRewardedKeysManager(keys);
     game.SetRateUsManager(rateUs);
     game.SetTutorialManager(tutorial);
+    game.SetShopMetaManager(shop);
     game.SetRewardedObjectManager(rewardedObjects);
     return game;
 }

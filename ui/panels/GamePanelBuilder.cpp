@@ -10,6 +10,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "meta/shop/ShopButtonsBuilder.h"
 #include "ui/style/UIStyle.h"
 #include "ui/style/UIWidgets.h"
 
@@ -230,6 +231,7 @@ GamePanelUI& BuildGamePanel(engine::Transform& parent) {
     auto& burstRelay = burst.gameObject().AddComponent<AnimEventTriggerDetector>();
     burst.gameObject().SetActive(false);
 
+    BuildShopButtons(root.transform());
     auto& panel = go.AddComponent<GamePanelUI>();
     panel.SetPositiveBanner(BuildBanner("PositiveBanner", root.transform(), "Success", style::kSuccess,
                                         {"Great!", "Awesome!", "Sparkling!", "So clean!"}));

@@ -18,11 +18,13 @@ namespace game::test {
 class ScriptedAds final : public Vantora::Qarvel::IAdManager {
 public:
     static constexpr const char* kUnit = "rewarded-unit";
+    static constexpr const char* kInterstitialUnit = "interstitial-unit";
 
     // Installs a fresh layer with one rewarded unit in the active configuration.
     static std::shared_ptr<ScriptedAds> Install() {
         auto config = Vantora::Qarvel::Qarvel::MoPubAdManagerConfig.Get();
         if (config.RewardedAdUnits.empty()) config.RewardedAdUnits.push_back({"Rewarded", kUnit});
+        if (config.InterstitialAdUnits.empty()) config.InterstitialAdUnits.push_back({"Interstitial", kInterstitialUnit});
         Vantora::Qarvel::Qarvel::MoPubAdManagerConfig.Set(config);
         auto ads = std::make_shared<ScriptedAds>();
         Vantora::Qarvel::QV_AdUtility::SetAdManager(ads);
@@ -33,6 +35,7 @@ public:
     bool loaded = true;
     std::deque<bool> answers;
     std::vector<std::string> shows;  // the placement of every show handed over with a video loaded
+    int interstitialRequests = 0;    // interstitials asked to show (none is ever ready)
 
     // The ad layer's report of the last show's result.
     void Deliver(Vantora::Qarvel::AdResult result, std::string from = {}) {
@@ -41,7 +44,7 @@ public:
     }
 
     void RequestInterstitialAd(const std::string&) override {}
-    void ShowInterstitialAd(const std::string&) override {}
+    void ShowInterstitialAd(const std::string&) override { ++interstitialRequests; }
     bool IsInterstitialReady(const std::string&) override { return false; }
     void RequestRewardedVideo(const std::string&) override {}
     void ShowRewardedVideo(const std::string&, const std::string& from) override {

@@ -15,7 +15,7 @@ using engine::Vector3;
 
 void ShopMetaCamera::Awake() {
     if (auto* camera = gameObject().GetComponent<engine::Camera>()) _camera = engine::Ref<engine::Camera>(*camera);
-    _startPos = transform().Position();
+    _startPos = transform().LocalPosition();
     if (_camera) _startFov = _camera->FieldOfView();
     _targetMovementPosition = _startPos;
 }
@@ -41,11 +41,11 @@ void ShopMetaCamera::ComputePanScale() {
 }
 
 void ShopMetaCamera::Update() {
-    if (!_movingBySequence) transform().SetPosition(_targetMovementPosition);
+    if (!_movingBySequence) transform().SetLocalPosition(_targetMovementPosition);
 }
 
 void ShopMetaCamera::Initialize() {
-    transform().SetPosition(_startPos);
+    transform().SetLocalPosition(_startPos);
     if (_camera) _camera->SetFieldOfView(_startFov);
     Reset();
     ShopMetaMinigame::NewSequenceReceived.Unsubscribe(*this);
@@ -58,7 +58,7 @@ void ShopMetaCamera::Reset() {
     _animSeqFOVTween.Cancel(false);
     _pinching = false;
     _movingBySequence = false;
-    _targetMovementPosition = transform().Position();
+    _targetMovementPosition = transform().LocalPosition();
 }
 
 void ShopMetaCamera::Close() {
@@ -87,7 +87,7 @@ void ShopMetaCamera::OnObjectSelected(const engine::PointerEvent&) {
     if (engine::Input::TouchCount() > 1) {
         _pinching = true;
     } else if (engine::Input::TouchCount() == 1) {
-        _targetMovementPosition = transform().Position();
+        _targetMovementPosition = transform().LocalPosition();
     }
 }
 
@@ -108,13 +108,13 @@ void ShopMetaCamera::OnObjectDragged(const engine::PointerEvent&) {
     }
     if (touches < 1) return;
     const engine::Touch touch = engine::Input::GetTouch(0);
-    _targetMovementPosition = PanTarget(transform().Position(), touch.deltaPosition.x, touch.deltaPosition.y);
+    _targetMovementPosition = PanTarget(transform().LocalPosition(), touch.deltaPosition.x, touch.deltaPosition.y);
 }
 
 void ShopMetaCamera::OnObjectReleased(const engine::PointerEvent&) {
     if (_movingBySequence) return;
     if (engine::Input::TouchCount() == 2) _pinching = false;
-    _targetMovementPosition = transform().Position();
+    _targetMovementPosition = transform().LocalPosition();
 }
 
 void ShopMetaCamera::Zoom(float increment) {
@@ -138,10 +138,10 @@ void ShopMetaCamera::OnNewSequenceReceived(const AnimationSequence& sequence) {
     _movingBySequence = true;
     const Vector3 destination = sequence.GoToPosition + Vector3(0.0f, kFlightHeight, 0.0f);
     _animSeqMoveTween = engine::TweenWrapper(
-        engine::Tween::Move(transform(), destination, kFlightSeconds)
+        engine::Tween::MoveLocal(transform(), destination, kFlightSeconds)
             .SetIgnoreTimeScale()
             .SetOnComplete([this, destination] {
-                transform().SetPosition(destination);
+                transform().SetLocalPosition(destination);
                 _targetMovementPosition = destination;
                 _movingBySequence = false;
                 SequenceCompleted.Raise();

@@ -30,6 +30,10 @@
 // at the move's end the camera is placed exactly there, the target follows, and
 // SequenceCompleted is raised once. The end is not clamped: the next pan clamps it.
 //
+// Positions are in the scene's own coordinates: the camera is a child of its scene's root, which
+// is placed away from the levels without rotation or scale, so the box, the height and the flight
+// goals are those of the scene however far away it lies.
+//
 // Lifetime: Initialize() (every opening of the scene) restores the camera's pose and field of
 // view from the scene, resets the flight (its tweens cancelled without completion) and listens to
 // NewSequenceReceived; Close() stops the zoom (without completion) and stops listening. A flight

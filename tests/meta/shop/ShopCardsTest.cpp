@@ -196,7 +196,7 @@ TEST_F(ShopCardsTest, ClosingTheShopMidFlightEmptiesTheQueueAndTheNextOpeningFli
     ASSERT_TRUE(game->RunUntil([] { return Shops().CurrentState() == ShopMetaManager::State::Open; }, 2.0));
     Card(true, 1).OnBuyClicked();
     ASSERT_EQ(Shop(true).SequencedUICards().size(), 1u);
-    game->StepSeconds(0.6);
+    game->StepSeconds(0.5 + 1.2);  // the flight, then the item's evolution
     EXPECT_TRUE(Shop(true).SequencedUICards().empty()) << "its flight and evolution ran";
     EXPECT_EQ(Card(true, 1).CorrespondingItem()->ObjectState(), static_cast<int>(S::Rewarded));
 }

@@ -61,6 +61,11 @@ void InputSimulator::Release(int finger) {
     Emit(finger, FingerPhase::Up, it->second.lastPosition);
 }
 
+void InputSimulator::ReleaseAll() {
+    for (auto& [finger, timeline] : _timelines)
+        if (timeline.pressed) Emit(finger, FingerPhase::Up, timeline.lastPosition);
+}
+
 void InputSimulator::Tap(Vector2 position, int finger) {
     Press(finger, position);
     Release(finger);

@@ -16,7 +16,7 @@
 //   at the end point. DragPath moves at constant speed along the polyline (by arc length).
 //   A frame count below 1 is logged and taken as 1; an empty path is logged and skipped.
 // - Release(finger) releases where the finger was last simulated; a finger this simulator
-//   never pressed is logged and skipped.
+//   never pressed is logged and skipped. ReleaseAll() releases the fingers still pressed.
 // The simulator keeps no reference to the world (it looks the system up at each call), but its
 // timelines are frame numbers of the world it was used in: use one simulator per world.
 
@@ -34,6 +34,9 @@ public:
     void Press(int finger, Vector2 position);
     void Move(int finger, Vector2 position);
     void Release(int finger);
+    // Releases every finger left pressed, each after its own pending events (a hand lifted off
+    // the screen, say between two levels played by different scripts).
+    void ReleaseAll();
     void Tap(Vector2 position, int finger = 0);
     void Drag(int finger, Vector2 from, Vector2 to, int frames);
     void DragPath(int finger, const std::vector<Vector2>& points, int frames);

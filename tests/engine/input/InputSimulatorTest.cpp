@@ -71,6 +71,27 @@ TEST(InputSimulator, CallsQueueUpPerFingerAndFingersRunSideBySide) {
     EXPECT_EQ(sim.NextFreeFrame(0), Time::FrameCount() + 1);
 }
 
+TEST(InputSimulator, ReleaseAllLiftsOnlyThePressedFingersAfterTheirOwnEvents) {
+    TestWorld world;
+    log::LogCapture capture;
+    InputSimulator sim;
+    sim.Tap({5, 5}, 2);  // released already
+    sim.Press(0, {1, 1});
+    sim.Move(0, {3, 1});
+    sim.Press(1, {9, 9});
+    sim.ReleaseAll();
+    const std::vector<TouchList> lists = StepAndCollect(world, 4);
+    const std::vector<TouchList> expected{
+        {MakeTouch(2, TouchPhase::Began, {5, 5}), MakeTouch(0, TouchPhase::Began, {1, 1}),
+         MakeTouch(1, TouchPhase::Began, {9, 9})},
+        {MakeTouch(2, TouchPhase::Ended, {5, 5}), MakeTouch(0, TouchPhase::Moved, {3, 1}, {2, 0}),
+         MakeTouch(1, TouchPhase::Ended, {9, 9})},
+        {MakeTouch(0, TouchPhase::Ended, {3, 1})},
+        {}};
+    EXPECT_EQ(lists, expected);
+    EXPECT_TRUE(capture.Entries().empty());
+}
+
 TEST(InputSimulator, RefusalsAreLogged) {
     TestWorld world;
     log::LogCapture capture;

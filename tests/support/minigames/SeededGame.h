@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/ToolGameStart.h"
+#include "tests/support/minigames/ShownOffer.h"
 #include "ui/offers/RewardedPopupBase.h"
 
 namespace game::test {
@@ -43,10 +44,7 @@ public:
     }
 
     // Taps the middle of a UI element, as a finger does.
-    void TapElement(const engine::Transform& element) {
-        const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
-        world->Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    }
+    void TapElement(const engine::Transform& element) { test::TapElement(*world, element); }
 
     // Taps the tool strip's button of `variant` on the mini-game's canvas `canvasName`, then waits
     // out the strip's pop and the swap. False when the strip has no such button.
@@ -61,23 +59,10 @@ public:
 
     // Lets the front offer shown over the mini-game open, taps its "no thanks" and waits until it
     // has closed. False when no offer shows, the game was not frozen under it, or it did not close.
-    bool DeclineShownOffer(const MiniGameManager& manager) {
-        RewardedPopupBase* offer = ShownOffer(manager);
-        if (!offer || engine::Time::TimeScale() != 0.0f) return false;
-        world->StepSeconds(1.0);
-        engine::Transform* noThanks = offer->transform().Find("Body/NoThanksButton");
-        if (!noThanks) return false;
-        TapElement(*noThanks);
-        return world->RunUntil([offer] { return !offer->gameObject().ActiveInHierarchy(); }, 5.0) &&
-               engine::Time::TimeScale() == 1.0f;
-    }
+    bool DeclineShownOffer(const MiniGameManager& manager) { return test::DeclineShownOffer(*world, manager); }
 
     // The rewarded offer shown over the mini-game, or null.
-    static RewardedPopupBase* ShownOffer(const MiniGameManager& manager) {
-        for (auto* offer : manager.gameObject().GetComponentsInChildren<RewardedPopupBase>(true))
-            if (offer->gameObject().ActiveInHierarchy()) return offer;
-        return nullptr;
-    }
+    static RewardedPopupBase* ShownOffer(const MiniGameManager& manager) { return test::ShownOffer(manager); }
 
     TempDataDirectory dir;
     std::unique_ptr<GameTestWorld> world;

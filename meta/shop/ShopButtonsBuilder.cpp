@@ -152,8 +152,8 @@ ShopMetaButtonsController::SideButtons BuildSide(engine::Transform& parent, bool
 ShopMetaButtonsController& BuildShopButtons(engine::Transform& panel) {
     engine::RectTransform& root = widgets::Fill("ShopButtons", panel);
     auto& controller = root.gameObject().AddComponent<ShopMetaButtonsController>();
-    controller.SetHeavenButtons(BuildSide(root.transform(), true, 150.0f));
-    controller.SetHellButtons(BuildSide(root.transform(), false, -20.0f));
+    controller.SetHeavenButtons(BuildSide(root.transform(), true, 70.0f));
+    controller.SetHellButtons(BuildSide(root.transform(), false, -90.0f));
     return controller;
 }
 

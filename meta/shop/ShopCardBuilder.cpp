@@ -23,6 +23,7 @@ namespace widgets = ui_widgets;
 
 const Vector2 kCentre{0.5f, 0.5f};
 constexpr float kFlipSeconds = 0.4f;
+const Vector2 kPill{110.0f, 44.0f};
 const engine::Color kHeavenPill{1.0f, 0.93f, 0.70f, 1.0f};
 const engine::Color kHellPill{0.45f, 0.10f, 0.14f, 1.0f};
 const engine::Color kLockGrey{0.55f, 0.58f, 0.64f, 1.0f};
@@ -51,12 +52,24 @@ std::shared_ptr<const engine::AnimatorController> CardController() {
     return controller;
 }
 
-engine::GameObject& Badge(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
-                          const engine::Color& color, const std::string& text) {
-    engine::Image& pill = widgets::Card(name, parent, kCentre, position, size, color, size.y * 0.5f);
+// A badge: a pill with its text, in a container of the card's size so that hiding the badge hides
+// its shadow too.
+engine::Transform& Badge(const std::string& name, engine::Transform& parent, Vector2 position, Vector2 size,
+                         const engine::Color& color, const std::string& text) {
+    engine::Transform& badge =
+        widgets::Rect(name, parent, kCentre, {0.0f, 0.0f}, {kShopCardWidth, kShopCardHeight}).transform();
+    engine::Image& pill = widgets::Card("Pill", badge, kCentre, position, size, color, size.y * 0.5f);
     widgets::Label(widgets::Rect("Text", pill.transform(), kCentre, {0.0f, 0.0f}, size), text, style::kBodyText,
                    style::kInkOnAccent);
-    return pill.gameObject();
+    return badge;
+}
+
+// A padlock in the middle of a locked card: a shackle (a ring with its hole) over a body.
+void Padlock(engine::Transform& parent) {
+    widgets::Circle(widgets::Rect("Shackle", parent, kCentre, {0.0f, 38.0f}, {46.0f, 46.0f}), kLockGrey);
+    widgets::Circle(widgets::Rect("Hole", parent, kCentre, {0.0f, 38.0f}, {28.0f, 28.0f}), style::kCard);
+    widgets::Box(widgets::Rect("Body", parent, kCentre, {0.0f, 14.0f}, {60.0f, 46.0f}), kLockGrey, 10.0f);
+    widgets::Circle(widgets::Rect("Keyhole", parent, kCentre, {0.0f, 16.0f}, {12.0f, 12.0f}), style::kCard);
 }
 
 }  // namespace
@@ -75,7 +88,7 @@ ShopMetaUICardBehaviour& BuildShopCard(engine::Transform& parent, const ShopCard
         widgets::Box(widgets::Rect("Object", f, kCentre, {0.0f, 22.0f}, {80.0f, 80.0f}), look.itemColor, 20.0f);
 
     // The money button covers the price pill, the rewarded button the video pill.
-    engine::Button& money = widgets::PillButton("MoneyButton", f, {0.0f, -56.0f}, {104.0f, 44.0f},
+    engine::Button& money = widgets::PillButton("MoneyButton", f, {0.0f, -56.0f}, kPill,
                                                 look.primaryMoney ? kHeavenPill : kHellPill, false);
     engine::Text& price = widgets::Label(widgets::Rect("Price", money.transform(), kCentre, {12.0f, 0.0f}, {90.0f, 48.0f}),
                                          std::to_string(look.price), style::kBodyText,
@@ -86,15 +99,16 @@ ShopMetaUICardBehaviour& BuildShopCard(engine::Transform& parent, const ShopCard
         widgets::Gem(widgets::Rect("Gem", money.transform(), kCentre, {-38.0f, 0.0f}, {26.0f, 26.0f}));
 
     engine::Button& rewarded =
-        widgets::PillButton("RewardedButton", f, {0.0f, -56.0f}, {104.0f, 44.0f}, style::kAccent, false);
-    widgets::Label(widgets::Rect("Text", rewarded.transform(), kCentre, {14.0f, 0.0f}, {90.0f, 48.0f}), "Epic",
+        widgets::PillButton("RewardedButton", f, {0.0f, -56.0f}, kPill, style::kAccent, false);
+    widgets::Label(widgets::Rect("Text", rewarded.transform(), kCentre, {20.0f, 0.0f}, {72.0f, 44.0f}), "Epic",
                    style::kBodyText, style::kInkOnAccent);
-    widgets::VideoMark(rewarded.transform(), {-28.0f, 0.0f}, style::kInkOnAccent, style::kAccentDark)
+    widgets::VideoMark(rewarded.transform(), {-30.0f, 0.0f}, style::kInkOnAccent, style::kAccentDark)
         .transform()
         .SetLocalScale({0.7f, 0.7f, 1.0f});
 
-    engine::GameObject& locked = Badge("Locked", f, {0.0f, -56.0f}, {104.0f, 44.0f}, kLockGrey, "Locked");
-    engine::GameObject& tick = Badge("Tick", f, {0.0f, -56.0f}, {104.0f, 44.0f}, style::kSuccess, "Done");
+    engine::Transform& locked = Badge("Locked", f, {0.0f, -56.0f}, kPill, kLockGrey, "Locked");
+    Padlock(locked);
+    engine::Transform& tick = Badge("Tick", f, {0.0f, -56.0f}, kPill, style::kSuccess, "Done");
 
     auto& card = root.gameObject().AddComponent<ShopMetaUICardBehaviour>();
     auto& animator = root.gameObject().AddComponent<engine::Animator>();
@@ -106,7 +120,8 @@ ShopMetaUICardBehaviour& BuildShopCard(engine::Transform& parent, const ShopCard
                      engine::Sprite::RoundedRect(22.0f, "CardRewarded"), engine::Sprite::RoundedRect(22.0f, "CardComplete")});
     card.SetButtons(engine::Ref<engine::Button>(money), engine::Ref<engine::Button>(rewarded));
     card.SetBadges(engine::Ref<engine::GameObject>(money.gameObject()), engine::Ref<engine::GameObject>(rewarded.gameObject()),
-                   engine::Ref<engine::GameObject>(locked), engine::Ref<engine::GameObject>(tick));
+                   engine::Ref<engine::GameObject>(locked.gameObject()),
+                   engine::Ref<engine::GameObject>(tick.gameObject()));
     card.SetImages(engine::Ref<engine::Image>(background), engine::Ref<engine::Image>(object));
     card.SetPriceText(engine::Ref<engine::Text>(price));
     card.SetObjectSprites(engine::Sprite::RoundedRect(20.0f, "ItemNormal"), engine::Sprite::Circle("ItemEpic"));

@@ -42,6 +42,7 @@ void SagaMapManager::ShowSagaMap() {
     if (auto ui = GameManager::UIManager()) ui->ClosePanel(PanelTypes::GamePanel);
     _hideAction = false;
     SagaMapOpened.Raise(engine::Ref<SagaMapManager>(*this));
+    _timeScaleBeforeShow = engine::Time::TimeScale();
     engine::Time::SetTimeScale(0.0f);
     if (_tapToContinue) _tapToContinue->gameObject().SetActive(false);
     ActivateState(_currentStateIndex);
@@ -69,7 +70,7 @@ void SagaMapManager::HideSagaMap() {
         if (_container) _container->SetActive(false);
         for (const auto& state : _states)
             if (state) state->gameObject().SetActive(false);
-        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetTimeScale(_timeScaleBeforeShow);
         SagaMapClosed.Raise();
         if (_finishAction) _finishAction();
     }).SetIgnoreTimeScale();

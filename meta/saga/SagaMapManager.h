@@ -5,7 +5,9 @@
 // game (time scale 0), shows that level's stage (whose animation runs on unscaled time) and its
 // container; when the stage's animation event comes, the continue button shows. A tap on it
 // closes the map on the next frame: the heads-up panel reopens, the container and every stage
-// hide, the time scale returns to 1, SagaMapClosed is raised and the caller's completion runs.
+// hide, the time scale returns to what it was when the map showed (1 in play; 0 when a front
+// offer had frozen the level first, which then still answers its buttons), SagaMapClosed is
+// raised and the caller's completion runs.
 // Otherwise the completion runs at once and nothing shows.
 //
 // The map brings its own lighting (the LightingOverrideFields), which the mini-game host applies
@@ -78,6 +80,7 @@ private:
     float _closingDelayAfterClick = 0.0f;  // never set: the map closes on the frame after the tap
     std::function<void()> _finishAction;
     bool _hideAction = false;
+    float _timeScaleBeforeShow = 1.0f;
     bool _listening = false;
 };
 

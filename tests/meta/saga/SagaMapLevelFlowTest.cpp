@@ -17,6 +17,7 @@
 #include "meta/saga/SagaMapManager.h"
 #include "tests/support/game/GameTestWorld.h"
 #include "tests/support/game/TemplateStageLevels.h"
+#include "tests/support/minigames/ShownOffer.h"
 
 namespace game {
 namespace {
@@ -31,11 +32,6 @@ auto Start(int levelIndex, bool sagaMapOn) {
         GameConfig::SetCanShowSagaMap(sagaMapOn);
         engine::PlayerPrefs::SetInt(GameData::LEVELKEY, levelIndex);
     };
-}
-
-void TapElement(GameTestWorld& game, const engine::Transform& element) {
-    const auto corners = engine::RectTransform::Require(element.gameObject()).WorldCorners();
-    game.Input().Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
 }
 
 TEST(SagaMapInTheGame, ShowsOverTheFifthLevelFrozenAndTheLevelGoesOnAfterContinue) {
@@ -62,7 +58,7 @@ TEST(SagaMapInTheGame, ShowsOverTheFifthLevelFrozenAndTheLevelGoesOnAfterContinu
     engine::Transform* button = map->transform().Find("Container/SagaCanvas/TapToContinue");
     ASSERT_TRUE(button);
     ASSERT_TRUE(game.RunUntil([&] { return button->gameObject().ActiveInHierarchy(); }, 3.0));
-    TapElement(game, *button);
+    test::TapElement(game, *button);
     ASSERT_TRUE(game.RunUntil([&] { return !map->IsShown(); }, 1.0));
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
@@ -89,6 +85,26 @@ TEST(SagaMapInTheGame, NeverShowsWithTheSwitchOffOrOnAnotherLevel) {
         ASSERT_TRUE(game.TapTemplateTarget());
         EXPECT_TRUE(game.RunUntilLevelEndPopupShows());
     }
+}
+
+TEST(SagaMapInTheGame, AFrontOfferAfterTheMapStillTakesItsNoThanks) {
+    // The built-in order's level 20 is a fifth level with a front offer: the offer comes once the
+    // map has closed, and must still answer the player.
+    test::TempDataDirectory dir;
+    GameTestWorld game(dir.Path(), [] {
+        GameConfig::SetCanShowSagaMap(true);
+        engine::PlayerPrefs::SetInt(GameData::LEVELKEY, 19);
+    });
+    const engine::Ref<SagaMapManager> map = SagaMapManager::Instance();
+    ASSERT_TRUE(game.RunUntil([&] { return map && map->IsShown(); }, 1.0));
+    engine::Transform* button = map->transform().Find("Container/SagaCanvas/TapToContinue");
+    ASSERT_TRUE(game.RunUntil([&] { return button->gameObject().ActiveInHierarchy(); }, 3.0));
+    test::TapElement(game, *button);
+    ASSERT_TRUE(game.RunUntil([&] { return !map->IsShown(); }, 1.0));
+    const engine::Ref<MiniGameManager> level = GameTestWorld::CurrentMiniGame();
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(game.RunUntil([&] { return test::ShownOffer(*level) != nullptr; }, 3.0)) << "level 20 offers a tool";
+    EXPECT_TRUE(test::DeclineShownOffer(game, *level));
 }
 
 }  // namespace

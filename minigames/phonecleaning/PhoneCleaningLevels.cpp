@@ -28,7 +28,7 @@ namespace {
 
 enum class DirtKind { Crumb, Lint, Dust, Sand };
 
-struct StageSpec {
+struct StageSetup {  // one stage's dirt and finish
     DirtKind kind;
     DirtKind second;  // every third piece is of this kind
     int pieces;
@@ -39,7 +39,7 @@ struct Variant {
     const char* id;
     PhoneLook phone;
     Color shaft;
-    std::array<StageSpec, 2> stages;
+    std::array<StageSetup, 2> stages;
     bool finale;
     std::uint32_t seed;
 };
@@ -128,22 +128,22 @@ std::vector<Vector3> PiecePlaces(int count, bool back, engine::RandomSource& ran
     return places;
 }
 
-void BuildDirt(ObjectBuilder& phone, const StageSpec& spec, bool back, std::uint32_t seed) {
+void BuildDirt(ObjectBuilder& phone, const StageSetup& setup, bool back, std::uint32_t seed) {
     engine::RandomSource random(seed);
     phone.Child("Dirt", [&](ObjectBuilder& dirt) {
-        const std::vector<Vector3> places = PiecePlaces(spec.pieces, back, random);
+        const std::vector<Vector3> places = PiecePlaces(setup.pieces, back, random);
         for (std::size_t k = 0; k < places.size(); ++k)
             dirt.Child("Piece" + std::to_string(k), [&](ObjectBuilder& piece) {
                 piece.At(places[k]).With<CP_DirtPiece>();
                 piece.With<engine::SphereCollider>([](engine::SphereCollider& c) { c.SetRadius(0.14f); });
-                BuildLumps(piece, k % 3 == 2 ? spec.second : spec.kind, random);
+                BuildLumps(piece, k % 3 == 2 ? setup.second : setup.kind, random);
             });
     });
 }
 
 CP_StageBehaviour& BuildStage(ObjectBuilder& level, const Variant& v, int index) {
     CP_StageBehaviour* out = nullptr;
-    const StageSpec& spec = v.stages[static_cast<std::size_t>(index)];
+    const StageSetup& setup = v.stages[static_cast<std::size_t>(index)];
     level.Child("Stage" + std::to_string(index), [&](ObjectBuilder& stage) {
         auto& behaviour = stage.Get().AddComponent<CP_StageBehaviour>();
         out = &behaviour;
@@ -153,14 +153,14 @@ CP_StageBehaviour& BuildStage(ObjectBuilder& level, const Variant& v, int index)
                 BuildPhoneFront(phone, v.phone);
             else
                 BuildPhoneBack(phone, v.phone);
-            BuildDirt(phone, spec, index == 1, v.seed + static_cast<std::uint32_t>(index));
+            BuildDirt(phone, setup, index == 1, v.seed + static_cast<std::uint32_t>(index));
             phone.With<engine::Animator>([&](engine::Animator& anim) {
                 anim.SetController(PhoneAnimatorController(index, kPhoneRest));
                 behaviour.SetPhoneAnimator(anim);
             });
         });
         const BuiltStick stick = BuildCleaningStick(stage, kPhoneRest + Vector3(0.0f, kPhoneTop, 0.0f),
-                                                    StickLook{.shaft = v.shaft, .points = spec.pieces, .lateFinish = spec.lateFinish});
+                                                    StickLook{.shaft = v.shaft, .points = setup.pieces, .lateFinish = setup.lateFinish});
         behaviour.SetStick(*stick.stick);
         behaviour.SetInteraction(*stick.interaction);
         stage.Active(false);
